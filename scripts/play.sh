@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Marvole and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVOLE_BUILD_TESTS=OFF >/dev/null
+cmake --build build -j"$(nproc)"
+exec build/bin/marvole
