@@ -1,0 +1,78 @@
+#include "kova_image.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+TKovaImage::TKovaImage(QWidget* parent) : QWidget(parent) {
+    // OnMouseMove reports the pointer also while no button is held.
+    setMouseTracking(true);
+}
+
+void TKovaImage::SetPicture(const QPixmap& picture) {
+    picture_ = picture;
+    if (autoSize_ && !picture_.isNull())
+        resize(picture_.deviceIndependentSize().toSize());
+    update();
+}
+
+void TKovaImage::ClearPicture() {
+    picture_ = QPixmap();
+    update();
+}
+
+void TKovaImage::SetAutoSize(bool on) {
+    autoSize_ = on;
+    if (autoSize_ && !picture_.isNull())
+        resize(picture_.deviceIndependentSize().toSize());
+}
+
+void TKovaImage::paintEvent(QPaintEvent*) {
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+// Qt can repeat a notification (a widget shown or a popup closed under the pointer); the inside_
+// flag keeps the owner's count at exactly one event per crossing.
+void TKovaImage::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    if (inside_)
+        return;
+    inside_ = true;
+    emit OnMouseEnter(this);
+}
+
+void TKovaImage::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (!inside_)
+        return;
+    inside_ = false;
+    emit OnMouseExit(this);
+}
+
+void TKovaImage::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        leftPressedInside_ = true;
+    emit OnMouseDown(this, event->button(), event->buttons(), event->position().toPoint());
+}
+
+void TKovaImage::mouseMoveEvent(QMouseEvent* event) {
+    emit OnMouseMove(this, event->buttons(), event->position().toPoint());
+}
+
+void TKovaImage::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    const bool click =
+        event->button() == Qt::LeftButton && leftPressedInside_ && rect().contains(pos);
+    if (event->button() == Qt::LeftButton)
+        leftPressedInside_ = false;
+    // A click handler may run a whole match in nested event loops, and may delete this control.
+    QPointer<TKovaImage> alive(this);
+    if (click)
+        emit OnClick(this);
+    if (alive)
+        emit OnMouseUp(this, event->button(), event->buttons(), pos);
+}
