@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+// The 800x600 table panel of a full-screen window.
+inline constexpr QSize PanelSize{800, 600};
+
+// Top-left corner of the panel centred in a window of the given size, halves truncated toward
+// zero: negative on screens smaller than the panel.
+QPoint CentredPanelOrigin(QSize screen);

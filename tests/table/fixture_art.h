@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QRgb>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// Small bitmaps written into temporary folders: each picture is filled with one colour of its
+// own, so a pixel tells which picture was painted where.
+namespace FixtureArt {
+
+QRgb FaceHColour();
+QRgb FaceVColour();
+QRgb BackColour();
+// Digit n of the lying (suffix "H") or upright (suffix "V") list.
+QRgb DigitColour(int n, const QString& suffix);
+
+// Writes a solid picture of the given size and colour as a Windows bitmap.
+void WriteBitmap(const QString& path, QSize size, QRgb colour);
+// Writes bytes that no picture reader accepts.
+void WriteGarbage(const QString& path);
+// Writes a whole tile set into folder (created if needed), leaving out the named files.
+void WriteTileSet(const QString& folder, const QStringList& leaveOut = {});
+
+} // namespace FixtureArt
