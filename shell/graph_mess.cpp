@@ -1,0 +1,105 @@
+#include "graph_mess.h"
+
+#include "kova_image.h"
+#include "layout.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+
+namespace {
+
+QPixmap ReadPicture(const QString& file) {
+    return QFile::exists(file) ? QPixmap(file) : QPixmap();
+}
+
+} // namespace
+
+TGraphMess::TGraphMess(const QString& exeDir, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), exeDir_(exeDir) {
+    setWindowTitle(QStringLiteral("Dialogue"));
+    setModal(true);
+    setFixedSize(Layout::MessageSize);
+
+    auto* image1 = new TKovaImage(this);
+    image1->SetAutoSize(false);
+    image1->setGeometry(QRect(QPoint(0, 0), Layout::MessageSize));
+    const QPixmap background = ReadPicture(exeDir_ + QStringLiteral("graphs/message/ft_jeu.bmp"));
+    if (!background.isNull())
+        image1->SetPicture(background);
+
+    Label1 = new QLabel(this);
+    Label1->setGeometry(Layout::MessageLabelRect);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(Layout::MessageFontPixels);
+    font.setBold(true);
+    Label1->setFont(font);
+    QPalette palette = Label1->palette();
+    palette.setColor(QPalette::WindowText, Layout::MessageTextColour);
+    Label1->setPalette(palette);
+
+    KovaImage1 = new TKovaImage(this);
+    KovaImage1->SetAutoSize(false);
+    KovaImage1->setGeometry(Layout::MessageOkRect);
+    KovaImage1->setCursor(Qt::PointingHandCursor);
+    connect(KovaImage1, &TKovaImage::OnMouseEnter, this, [this] { KovaImage1MouseEnter(); });
+    connect(KovaImage1, &TKovaImage::OnMouseExit, this, [this] { KovaImage1MouseExit(); });
+    connect(KovaImage1, &TKovaImage::OnClick, this, [this] { KovaImage1Click(); });
+
+    // Where the background picture is missing the dialog still reads as a dialog.
+    setAutoFillBackground(true);
+    QPalette own = palette;
+    own.setColor(QPalette::Window, Qt::black);
+    setPalette(own);
+}
+
+void TGraphMess::ShowMessage(const QString& text, QPoint topLeft) {
+    Label1->setText(text);
+    move(topLeft);
+    closing_ = false;
+    exec();
+}
+
+void TGraphMess::Dismiss() {
+    closing_ = true;
+    if (isVisible())
+        done(QDialog::Rejected);
+}
+
+void TGraphMess::KovaImage1MouseEnter() {
+    // Read at every entry, so a picture changed on disk shows at once.
+    const QPixmap ok = ReadPicture(exeDir_ + QStringLiteral("graphs/message/OK_message.bmp"));
+    if (!ok.isNull())
+        KovaImage1->SetPicture(ok);
+}
+
+void TGraphMess::KovaImage1MouseExit() {
+    KovaImage1->ClearPicture();
+}
+
+void TGraphMess::KovaImage1Click() {
+    KovaImage1->ClearPicture();
+    done(QDialog::Accepted);
+}
+
+void TGraphMess::reject() {
+    if (closing_)
+        QDialog::reject();
+}
+
+void TGraphMess::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+}
+
+void TGraphMess::closeEvent(QCloseEvent* event) {
+    if (closing_)
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,383 @@
+#include "main_window.h"
+
+#include "busy_cursor.h"
+#include "centred_panel.h"
+#include "font_installer.h"
+#include "graph_mess.h"
+#include "kova_image.h"
+#include "layout.h"
+#include "options_dialog.h"
+#include "rules_screen.h"
+#include "settings.h"
+#include "tile_view.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+QColor ColourOf(TextColour colour) {
+    switch (colour) {
+    case TextColour::Red:
+        return Layout::Red;
+    case TextColour::White:
+        return Layout::White;
+    case TextColour::Black:
+        break;
+    }
+    return Layout::Black;
+}
+
+void SetTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QFont BoldFont(const QString& family, int pixels) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+// A damaged file counts as missing: the picture in place stays.
+void LoadIfPresent(TKovaImage* image, const QString& file) {
+    if (!QFile::exists(file))
+        return;
+    const QPixmap picture(file);
+    if (!picture.isNull())
+        image->SetPicture(picture);
+}
+
+} // namespace
+
+TForm1::TForm1(const QString& exeDir, SoundOutput& sound, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), WAVPlayer(sound), exeDir_(exeDir),
+      sounds_(exeDir, WAVPlayer), game_(*this, random_) {
+    FormCreate();
+    RulesScreen = new Tregles(exeDir_, this);
+    GraphMess = new TGraphMess(exeDir_, this);
+    Options = new TOptions(exeDir_, this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    setWindowTitle(QStringLiteral("Marvole"));
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    if (const QScreen* own = screen())
+        setGeometry(own->geometry());
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(QRect(CentredPanelOrigin(size()), PanelSize));
+    Panel1->setAutoFillBackground(true);
+    QPalette felt = Panel1->palette();
+    felt.setColor(QPalette::Window, Layout::PanelColour);
+    Panel1->setPalette(felt);
+
+    const Settings settings = Settings::Load();
+    game_.Rule = settings.Rule;
+    SetWantSound(settings.WantSound);
+    DominosFolder = settings.DominosFolder;
+
+    InstallFonts(exeDir_ + QStringLiteral("Polices"));
+
+    // Stacking from the bottom: background, labels, tiles, commentary, buttons. The commentary
+    // lets the pointer through to the tiles below it.
+    Fond = new TKovaImage(Panel1);
+    Fond->SetAutoSize(false);
+    Fond->setGeometry(Layout::FondRect);
+    Fond->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    const QFont names = BoldFont(QStringLiteral("Arial"), Layout::NameFontPixels);
+    const QFont scores =
+        BoldFont(QString::fromLatin1(Layout::ScoreFontFamily), Layout::ScoreFontPixels);
+    Label1 = MakeLabel(Layout::Label1Rect, QStringLiteral("Dovid"), names);
+    Label2 = MakeLabel(Layout::Label2Rect, QStringLiteral("Joueur"), names);
+    Label3 = MakeLabel(Layout::Label3Rect, QStringLiteral("Dovid"), names);
+    Label4 = MakeLabel(Layout::Label4Rect, QStringLiteral("Joueur"), names);
+    Label5 = MakeLabel(Layout::Label5Rect, QString(), scores);
+    Label6 = MakeLabel(Layout::Label6Rect, QString(), scores);
+
+    Tiles = new TileView(game_, Panel1);
+    LoadTileSet();
+
+    Comment = MakeLabel(Layout::CommentRect, QString(),
+                        BoldFont(QStringLiteral("Arial"), Layout::CommentFontPixels));
+    Comment->setObjectName(QStringLiteral("Comment"));
+    Comment->setWordWrap(true);
+    SetTextColour(Comment, Layout::Black);
+
+    PlayBtn = MakeButton(Layout::PlayBtnRect, QStringLiteral("Nouvelle partie"));
+    PassBtn = MakeButton(Layout::PassBtnRect, QStringLiteral("Je passe"));
+    AbortBtn = MakeButton(Layout::AbortBtnRect, QStringLiteral("J'abandonne"));
+    OptBtn = MakeButton(Layout::OptBtnRect, QStringLiteral("Options"));
+    RulesBtn = MakeButton(Layout::RulesBtnRect, QStringLiteral("Règles"));
+    QuitBtn = MakeButton(Layout::QuitBtnRect, QStringLiteral("Quitter"));
+    connect(PlayBtn, &TKovaImage::OnClick, this, [this] { Button1Click(); });
+    connect(PassBtn, &TKovaImage::OnClick, this, [this] { game_.Button2Click(); });
+    connect(AbortBtn, &TKovaImage::OnClick, this, [this] { game_.Button3Click(); });
+    connect(OptBtn, &TKovaImage::OnClick, this, [this] { Button6Click(); });
+    connect(RulesBtn, &TKovaImage::OnClick, this, [this] { Button5Click(); });
+    connect(QuitBtn, &TKovaImage::OnClick, this, [this] { Button4Click(); });
+    connect(PlayBtn, &TKovaImage::OnMouseEnter, this, [this] { PlayBtnMouseEnter(); });
+    connect(PlayBtn, &TKovaImage::OnMouseExit, this, [this] { PlayBtnMouseExit(); });
+
+    PassBtn->hide();
+    AbortBtn->hide();
+}
+
+QLabel* TForm1::MakeLabel(const QRect& rect, const QString& text, const QFont& font) {
+    auto* label = new QLabel(text, Panel1);
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetTextColour(label, Layout::White);
+    return label;
+}
+
+TKovaImage* TForm1::MakeButton(const QRect& rect, const QString& hint) {
+    auto* button = new TKovaImage(Panel1);
+    button->setGeometry(rect);
+    button->setToolTip(hint);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void TForm1::LoadTileSet() {
+    // Painted by code first, so that the game stays playable without any set on disk; a set
+    // on disk replaces what it holds.
+    TileSet set = TileSet::Plain();
+    set.LoadTileSet(exeDir_ + QStringLiteral("Dominos/") + DominosFolder + QStringLiteral("/"));
+    Tiles->SetTileSet(set);
+}
+
+void TForm1::ReloadTileSet(const QString& previous) {
+    TileSet set = Tiles->CurrentSet();
+    if (!set.LoadTileSet(exeDir_ + QStringLiteral("Dominos/") + DominosFolder +
+                         QStringLiteral("/"))) {
+        // A refused set leaves the set in use, and the setting keeps naming what is shown.
+        DominosFolder = previous;
+        return;
+    }
+    Tiles->SetTileSet(set);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    // After the window is on screen, so that the rules screen opens over a painted table.
+    QTimer::singleShot(0, this, &TForm1::FormShow);
+}
+
+void TForm1::FormShow() {
+    Button5Click();
+    if (closing_)
+        return;
+    LoadSkin();
+    game_.ShuffleToStock();
+}
+
+void TForm1::Button1Click() {
+    if (closing_ || game_.MatchRunning())
+        return;
+    game_.Button1Click();
+    if (closing_)
+        emit ProgramEnds();
+}
+
+void TForm1::Button4Click() {
+    game_.Button3Click();
+    hide();
+    close();
+}
+
+void TForm1::Button5Click() {
+    const int remembered = game_.Rule;
+    const int result = RulesScreen->ShowModal(game_.Rule);
+    if (result == 2) {
+        EndWithoutSaving();
+        return;
+    }
+    if (result == 1 && game_.Rule != remembered)
+        LoadSkin();
+}
+
+void TForm1::Button6Click() {
+    const QString remembered = DominosFolder;
+    bool wantSound = WantSound();
+    Options->ShowModal(wantSound, DominosFolder);
+    SetWantSound(wantSound);
+    if (DominosFolder != remembered)
+        ReloadTileSet(remembered);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!closing_)
+        FormClose();
+    event->accept();
+}
+
+void TForm1::FormClose() {
+    closing_ = true;
+    // A match still running is abandoned and unwinds without pausing; the program ends when
+    // it has returned.
+    if (game_.MatchRunning() && !game_.Abandoned)
+        game_.Button3Click();
+    Settings settings;
+    settings.Rule = game_.Rule;
+    settings.WantSound = WantSound();
+    settings.DominosFolder = DominosFolder;
+    settings.Save();
+    StopEverything();
+    if (!game_.MatchRunning())
+        emit ProgramEnds();
+}
+
+void TForm1::EndWithoutSaving() {
+    closing_ = true;
+    StopEverything();
+    hide();
+    emit ProgramEnds();
+}
+
+void TForm1::StopEverything() {
+    TSleeper::AbortAllWaits();
+    GraphMess->Dismiss();
+    for (QDialog* dialog : {static_cast<QDialog*>(RulesScreen), static_cast<QDialog*>(Options)})
+        if (dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
+}
+
+void TForm1::LoadSkin() {
+    skinDir_ = exeDir_ + QStringLiteral("graphs/jeu/model") + QString::number(game_.Rule) +
+               QStringLiteral("/");
+    const std::pair<TKovaImage*, const char*> skin[] = {
+        {Fond, "fond.bmp"},      {PlayBtn, "play_pass.bmp"}, {PassBtn, "opt_A.bmp"},
+        {AbortBtn, "opt_B.bmp"}, {OptBtn, "opt_C.bmp"},      {RulesBtn, "opt_D.bmp"},
+        {QuitBtn, "opt_E.bmp"}};
+    for (const auto& [image, file] : skin)
+        LoadIfPresent(image, skinDir_ + QLatin1String(file));
+}
+
+void TForm1::PlayBtnMouseEnter() {
+    LoadIfPresent(PlayBtn, skinDir_ + QStringLiteral("play_act.bmp"));
+}
+
+void TForm1::PlayBtnMouseExit() {
+    LoadIfPresent(PlayBtn, skinDir_ + QStringLiteral("play_pass.bmp"));
+}
+
+void TForm1::Say(const std::string& text, int milliseconds) {
+    SetBusyCursor(true);
+    Comment->setText(QString::fromStdString(text));
+    if (!closing_)
+        Sleeper.WaitFor(milliseconds);
+    SetBusyCursor(false);
+}
+
+void TForm1::ShowMessageDialog(const std::string& text) {
+    if (closing_)
+        return;
+    GraphMess->ShowMessage(QString::fromStdString(text),
+                           Panel1->mapToGlobal(Layout::MessageOffset));
+}
+
+void TForm1::PlaySoundEffect(const std::string& name) {
+    sounds_.Play(QString::fromStdString(name));
+}
+
+void TForm1::PlaySoundEffectSync(const std::string& name) {
+    if (!closing_)
+        sounds_.PlayAndWait(QString::fromStdString(name));
+}
+
+void TForm1::SetCommentText(const std::string& text) {
+    Comment->setText(QString::fromStdString(text));
+}
+
+void TForm1::SetCommentColour(TextColour colour) {
+    SetTextColour(Comment, ColourOf(colour));
+}
+
+QLabel* TForm1::Score(ScoreLabel label) const {
+    return label == ScoreLabel::Label5 ? Label5 : Label6;
+}
+
+void TForm1::SetScoreText(ScoreLabel label, const std::string& text) {
+    Score(label)->setText(QString::fromStdString(text));
+}
+
+void TForm1::SetScoreColour(ScoreLabel label, TextColour colour) {
+    SetTextColour(Score(label), ColourOf(colour));
+}
+
+TKovaImage* TForm1::Button(TableButton button) const {
+    switch (button) {
+    case TableButton::PlayBtn:
+        return PlayBtn;
+    case TableButton::PassBtn:
+        return PassBtn;
+    case TableButton::AbortBtn:
+        return AbortBtn;
+    case TableButton::RulesBtn:
+        return RulesBtn;
+    case TableButton::QuitBtn:
+        break;
+    }
+    return QuitBtn;
+}
+
+void TForm1::SetButtonVisible(TableButton button, bool visible) {
+    Button(button)->setVisible(visible);
+}
+
+void TForm1::TileMoved(int k) {
+    if (Tiles)
+        Tiles->Move(k);
+}
+
+void TForm1::TileRaised(int k) {
+    if (Tiles)
+        Tiles->Raise(k);
+}
+
+void TForm1::TileRepainted(int k) {
+    if (Tiles)
+        Tiles->Repaint(k);
+}
+
+void TForm1::TileCursorChanged(int k) {
+    if (Tiles)
+        Tiles->UpdateCursor(k);
+}
+
+void TForm1::SetBusyCursor(bool busy) {
+    SetApplicationBusy(busy);
+}
+
+void TForm1::ProcessEvents() {
+    QCoreApplication::processEvents();
+}
+
+void TForm1::WaitUntil(const std::function<bool()>& done) {
+    // Sleeps until an event arrives; a closing window ends every wait at once.
+    while (!closing_ && !done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}

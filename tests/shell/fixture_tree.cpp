@@ -1,0 +1,56 @@
+#include "fixture_tree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
+
+FixtureTree::FixtureTree() = default;
+
+void FixtureTree::WritePicture(const QString& relative, QSize size, QColor colour) const {
+    const QString path = ExeDir() + relative;
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(colour);
+    image.save(path, "BMP");
+}
+
+void FixtureTree::Remove(const QString& relative) const {
+    QFile::remove(ExeDir() + relative);
+}
+
+const QStringList& FixtureTree::SkinFiles() {
+    static const QStringList files{"fond.bmp",  "play_pass.bmp", "play_act.bmp", "opt_A.bmp",
+                                   "opt_B.bmp", "opt_C.bmp",     "opt_D.bmp",    "opt_E.bmp"};
+    return files;
+}
+
+QColor FixtureTree::SkinColour(int rule, int file) {
+    return QColor(40 + rule * 50, 20 + file * 25, 200 - rule * 30);
+}
+
+void FixtureTree::WriteSkin(int rule) const {
+    const QString folder = QStringLiteral("graphs/jeu/model%1/").arg(rule);
+    for (int i = 0; i < SkinFiles().size(); ++i) {
+        const QString& file = SkinFiles()[i];
+        const QSize size = file == "fond.bmp"        ? QSize(800, 600)
+                           : file.startsWith("play") ? QSize(64, 136)
+                                                     : QSize(113, 46);
+        WritePicture(folder + file, size, SkinColour(rule, i));
+    }
+}
+
+void FixtureTree::WriteSounds(const QStringList& names) const {
+    QDir().mkpath(ExeDir() + "Sons");
+    for (const QString& name : names) {
+        QFile file(ExeDir() + "Sons/" + name + ".wav");
+        file.open(QIODevice::WriteOnly);
+        file.write("RIFF");
+    }
+}
+
+QColor FirstPixel(const QPixmap& picture) {
+    if (picture.isNull())
+        return QColor();
+    return picture.toImage().pixelColor(0, 0);
+}
