@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table_rect.h"
+
 #include <cstdint>
 
 // Where a tile lies. The values double as the winner codes of a round (see Game::RoundOutcome).
@@ -16,6 +18,7 @@ struct TileImage {
     bool HandCursor = false; // a stock tile may be drawn only while it shows the hand-point
     int Right() const { return Left + Width; }
     int Bottom() const { return Top + Height; }
+    Rect Bounds() const { return {Left, Top, Width, Height}; }
 };
 
 // One tile of the double-six set. A horizontal tile shows ValueA on its left half, an upright

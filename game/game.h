@@ -1,56 +1,208 @@
 #pragma once
 
-// PUBLIC CONTRACT (draft by the lead; the core's author completes the private side and may add
-// members, but keeps these names and meanings because the window codes against them).
-
+#include "chain_geometry.h"
 #include "domino.h"
 #include "game_host.h"
 #include "random_source.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 // Picture sizes of the tile set in use; a tile's image takes the size of the picture it shows.
 struct TileSizes {
-    int FaceHWidth = 52, FaceHHeight = 26;   // DH.bmp: face up, lying
-    int FaceVWidth = 26, FaceVHeight = 52;   // DV.bmp: face up, upright
-    int BackWidth = 52, BackHeight = 26;     // DHR.bmp: face down
+    int FaceHWidth = 52, FaceHHeight = 26; // DH.bmp: face up, lying
+    int FaceVWidth = 26, FaceVHeight = 52; // DV.bmp: face up, upright
+    int BackWidth = 52, BackHeight = 26;   // DHR.bmp: face down
 };
 
 enum class MouseButton { Left, Right, Middle };
 
+// The table and the match: the 28 tiles and where each lies, the chain, the scores, and every
+// operation of a match from the Play button to the final message. A match is one synchronous
+// call (Button1Click); wherever it waits for the player or pauses for a remark it asks the host,
+// whose event processing may run the player's handlers nested inside that call. The handlers talk
+// to the running match only through the flags below.
+//
+// Once the player abandons (Button3Click), the match stops at the very next point where it gets
+// control back from the host: no further move, settlement, message or sound.
 class Game {
 public:
     Game(GameHost& host, RandomSource& random);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
-    // --- state read by the window -----------------------------------------------------------
-    std::array<TDomino, 28> Tiles;   // tile k is Tiles[k - 1]; k = a(a+1)/2 + b + 1
-    int Rule = RuleDoubleSix;        // written by the rules screen between matches
-    int PlayerScore = 0;
-    int ComputerScore = 0;
+    // --- layout of the 800x600 table, in table pixels ----------------------------------------
+    static constexpr int StockLeft = 131; // left of stock column 0
+    static constexpr int StockTop = 417;  // top of stock row 0
+    static constexpr int CellWidth = 54;  // pitch of stock columns and hand slots
+    static constexpr int CellHeight = 28; // pitch of stock rows
+    static constexpr int ComputerHandLeft = 210;
+    static constexpr int ComputerHandTop = 78;
+    static constexpr int TableLeft = 76; // the chain area; its first tile lies at its top-left
+    static constexpr int TableTop = 144;
+    static constexpr int TableRight = 722;
+    static constexpr int TableBottom = 306;
+    static constexpr int PlayerHandLeft = 210;
+    static constexpr int PlayerHandTop = 340;
+    static constexpr int StockColumns = 7;
+    static constexpr int StockRows = 4;
+    static constexpr int HandSlots = 7; // a hand never holds more tiles
+
+    // --- state read by the window ------------------------------------------------------------
+    std::array<TDomino, 28> Tiles; // tile k is Tiles[k - 1]; k = a(a+1)/2 + b + 1
+    int Rule = RuleDoubleSix;      // written by the rules screen between matches
+    int PlayerScore = 0;           // shown in Label6; under rule 0 the tiles the player laid
+    int ComputerScore = 0;         // shown in Label5
     bool Abandoned = false;
 
+    // The chain: its two end tiles (the same tile while it holds one, none while it is empty)
+    // and the open value at each end.
+    TDomino* LeftEnd = nullptr;
+    TDomino* RightEnd = nullptr;
+    int LeftValue = 0;
+    int RightValue = 0;
+
+    // The flags through which the handlers talk to the running match.
+    bool WaitingForClick = false; // a wait for the player is running
+    int ClickedTile = 0;          // the tile pressed or clicked in the current wait
+    bool PassRequested = false;
+    bool Dragging = false;      // tile ClickedTile follows the mouse
+    bool PlayerMayMove = false; // the player's turn: a hand tile may be dragged
+    int DragX = 0, DragY = 0;   // where the dragged image was grabbed, in its own coordinates
+    int DragOriginLeft = 0, DragOriginTop = 0; // where the pressed hand tile lay; it returns there
+
+    int RoundNumber = 0;
+    // Who won the last finished round: ComputerHand (0), NoRoundWinner, PlayerHand (3).
+    std::uint8_t RoundOutcome = 0;
+    static constexpr std::uint8_t NoRoundWinner = 1;
+
     // True from the start of Button1Click until it returns.
-    bool MatchRunning() const;
+    bool MatchRunning() const { return Running; }
     // Tile numbers from the bottom of the stacking order to the top.
-    const std::vector<int>& StackingOrder() const;
+    const std::vector<int>& StackingOrder() const { return Stacking; }
     // The topmost tile whose image contains (x, y) (left/top edges inside, right/bottom
     // outside), or 0 when none does.
     int TopmostTileAt(int x, int y) const;
     // New picture sizes (another tile set): every tile's image is resized where it lies.
     void SetTileSizes(const TileSizes& sizes);
 
-    // --- handlers called by the window ------------------------------------------------------
-    void Button1Click();   // Play: runs the whole match, returns when it is over or abandoned
-    void Button2Click();   // Pass
-    void Button3Click();   // Abandon (also the first step of Quit and of closing the window)
+    // --- handlers called by the window -------------------------------------------------------
+    void Button1Click(); // Play: runs the whole match, returns when it is over or abandoned
+    void Button2Click(); // Pass
+    void Button3Click(); // Abandon (also the first step of Quit and of closing the window)
     void KovaImage1Click(int k);
     // x, y in the tile image's own coordinates; leftDown: the left button is held.
     void KovaImage1MouseDown(int k, MouseButton button, bool leftDown, int x, int y);
     void KovaImage1MouseMove(int k, int x, int y);
     void KovaImage1MouseUp(int k, MouseButton button, int x, int y);
 
-    // Gathers all 28 tiles face down into random cells of the stock grid (first showing).
+    // --- the match and the set-up of a round -------------------------------------------------
+    // Sets up one round and plays it; returns once it is settled or abandoned.
+    void NewRound();
+    // Gathers all 28 tiles face down into random cells of the stock grid; the chain is empty.
     void ShuffleToStock();
+    // Seven stock tiles to the computer, then seven to the player.
+    void Deal();
+    // The computer's tile with the greatest pip sum (lowest tile number on ties), or none.
+    TDomino* HeaviestComputerTile();
+    // The computer lays its heaviest tile as the first tile of the chain.
+    void PlayOpeningTile();
+    // Rule 3: names the starter (1 and 0, or 0 and 1), scores its 2 points and says why.
+    void BergenOpening(int& ComputerStarts, int& PlayerStarts);
+
+    // --- the end of a round and of the match -------------------------------------------------
+    // True when the round is over (an empty hand or a block), after settling it.
+    bool EndOfRound();
+    void SettleBlockedBergen();
+    int ComputerPips() const;
+    int PlayerPips() const;
+    // Rule 1: credits the last round's winner with the pip difference and shows the summary.
+    void AwardRoundPoints();
+    bool MatchOver() const;
+    void ReportMatchResult();
+
+    // --- points scored during play -----------------------------------------------------------
+    // The open ends add up to a multiple of five (doubles at the ends count twice); false on
+    // an empty chain and when both ends show 0.
+    bool EndsMultipleOfFive() const;
+    // Both ends show the same value; false on an empty chain.
+    bool EndsEqual() const;
+    // Rule 2 and rule 3 points for the tile just laid, credited to the hand it came from.
+    void ScoreFives(TDomino& tile);
+    void ScoreCaps(TDomino& tile);
+
+    // --- turns ---------------------------------------------------------------------------------
+    // Plays the dealt round, the player first, until it is settled or abandoned.
+    void TurnLoop();
+    // The computer, having no move, draws a stock tile or passes.
+    void ComputerPassOrDraw();
+    // The player's draw of a stock tile into his first free slot.
+    void PlayerDraws(TDomino& tile);
+    void SetTilesCursor(bool handPoint);
+    // Stock tiles may be drawn (hand-point) while the player holds fewer than 7 tiles.
+    void UpdateStockCursor();
+    void ResetButtons();
+
+    // The computer's tile to play, or none when none fits. Reads only the tiles the computer
+    // can see (its hand and the chain) and the open ends; changes nothing.
+    TDomino* ChooseComputerMove();
+
+    // --- the chain -----------------------------------------------------------------------------
+    // Lays a tile that fits an open end (any tile on an empty chain) and scores it.
+    void PlaceOnChain(TDomino& tile);
+    // Anchor point k of q is not covered by a tile of the chain.
+    bool ProbeFree(int k, const TDomino& q) const;
+
+    // --- tiles ---------------------------------------------------------------------------------
+    // Paints the tile again from its face, orientation and values; its image takes the size of
+    // the picture it now shows.
+    void Draw(TDomino& tile);
+    // Swaps the tile's two values for good, then draws it.
+    void Flip(TDomino& tile);
+
+    TDomino& Tile(int k) { return Tiles[k - 1]; }
+    const TDomino& Tile(int k) const { return Tiles[k - 1]; }
+    int NumberOf(const TDomino& tile) const { return static_cast<int>(&tile - Tiles.data()) + 1; }
+    int CountIn(::Location where) const;
+
+private:
+    bool PlayerTurn();
+    void ComputerTurn();
+    void PlayerLays(TDomino& tile);
+    void RefuseAction(TDomino& tile);
+    void ComputerPasses();
+    bool RoundBlocked() const;
+    void SettleEmptiedHand(::Location winner);
+    void PlayRounds();
+    bool DrawForTheStart(int& ComputerMark, int& PlayerMark);
+    void WaitForPlayer(const std::function<bool()>& actionTaken);
+    void EndPress();
+    void RefreshScoreLabels(::Location side);
+    void AddPoints(::Location side, int points);
+    void ShowScore(::Location side);
+    int EndCount() const;
+    bool Fits(const TDomino& tile) const;
+    bool Dropped(const TDomino& tile) const;
+    static Point SlotCorner(::Location hand, int slot);
+    int FirstFreeSlot(::Location hand) const;
+    void ExtendEnd(TDomino& tile, bool atLeft, const ChainCandidate* place);
+    int PipsIn(::Location where) const;
+    void Reveal(TDomino& tile);
+    void MoveImage(TDomino& tile, int left, int top);
+    void Raise(TDomino& tile);
+    void SetCursor(TDomino& tile, bool handPoint);
+    const TDomino* TopmostTile(Point p, const std::function<bool(const TDomino&)>& seen) const;
+
+    GameHost& Host;
+    RandomSource& Random;
+    TileSizes Sizes;
+    std::vector<int> Stacking;
+    bool Running = false;
+    // The press being held began in the current wait: only such a press may end the wait or
+    // be dropped, so a press made while the match was busy starts nothing.
+    bool PressInWait = false;
+    int DragOriginTile = 0; // the tile whose slot DragOriginLeft/DragOriginTop records
 };

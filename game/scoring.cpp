@@ -1,0 +1,39 @@
+// Points scored while a round is played: multiples of five under rule 2, caps under rule 3.
+
+#include "game.h"
+
+// The open values added up, an end's value counted twice when the tile at that end is a double.
+int Game::EndCount() const {
+    return LeftValue * (LeftEnd->IsDouble() ? 2 : 1) + RightValue * (RightEnd->IsDouble() ? 2 : 1);
+}
+
+bool Game::EndsMultipleOfFive() const {
+    // An empty chain has no ends (the values left are last round's).
+    if (!LeftEnd || (LeftValue == 0 && RightValue == 0)) {
+        return false;
+    }
+    return EndCount() % 5 == 0;
+}
+
+bool Game::EndsEqual() const {
+    return LeftEnd && LeftValue == RightValue;
+}
+
+void Game::ScoreFives(TDomino& tile) {
+    Host.ProcessEvents();
+    if (Abandoned || !EndsMultipleOfFive()) {
+        return;
+    }
+    Host.PlaySoundEffectSync("Cinq");
+    AddPoints(tile.Location, EndCount() / 5);
+}
+
+void Game::ScoreCaps(TDomino& tile) {
+    Host.ProcessEvents();
+    if (Abandoned || !EndsEqual()) {
+        return;
+    }
+    Host.PlaySoundEffectSync("cap");
+    // A triple cap when a double lies at one end.
+    AddPoints(tile.Location, LeftEnd->IsDouble() || RightEnd->IsDouble() ? 3 : 2);
+}

@@ -1,0 +1,180 @@
+// A dealt round, turn by turn: the player acts first, then the computer, until the round is
+// settled or abandoned.
+
+#include "game.h"
+#include "pauses.h"
+
+void Game::TurnLoop() {
+    Host.SetButtonVisible(TableButton::PassBtn, true);
+    Host.SetButtonVisible(TableButton::AbortBtn, true);
+    while (!Abandoned) {
+        if (!PlayerTurn() || EndOfRound()) {
+            return;
+        }
+        ComputerTurn();
+        if (Abandoned || EndOfRound()) {
+            return;
+        }
+    }
+}
+
+// The player's turn, repeated until an action is accepted: a pass, a draw or a tile laid.
+// False when the player abandoned.
+bool Game::PlayerTurn() {
+    for (;;) {
+        if (Abandoned) {
+            return false;
+        }
+        PlayerMayMove = true;
+        UpdateStockCursor();
+        PassRequested = false;
+        WaitForPlayer([this] { return PassRequested; });
+        PlayerMayMove = false;
+        if (Abandoned) {
+            return false;
+        }
+        if (PassRequested) {
+            return true;
+        }
+        // Where a tile was dropped plays no part in accepting it.
+        TDomino& tile = Tile(ClickedTile);
+        if (tile.Location == Stock && tile.Image.HandCursor) {
+            PlayerDraws(tile);
+            return true;
+        }
+        if (tile.Location == PlayerHand && (!LeftEnd || Fits(tile))) {
+            PlayerLays(tile);
+            return !Abandoned;
+        }
+        RefuseAction(tile);
+    }
+}
+
+void Game::RefuseAction(TDomino& tile) {
+    Host.PlaySoundEffect("bad");
+    if (tile.Location == PlayerHand && DragOriginTile == NumberOf(tile)) {
+        MoveImage(tile, DragOriginLeft, DragOriginTop);
+    }
+}
+
+void Game::PlayerLays(TDomino& tile) {
+    if (LeftEnd) {
+        PlaceOnChain(tile);
+        if (Abandoned) {
+            return;
+        }
+    } else {
+        // The player opens: the tile goes to the corner of the table as it lies, silently.
+        tile.Location = Chain;
+        MoveImage(tile, TableLeft, TableTop);
+        LeftEnd = &tile;
+        RightEnd = &tile;
+        LeftValue = tile.ValueA;
+        RightValue = tile.ValueB;
+        if (Rule == RuleDoubleSix) {
+            AddPoints(PlayerHand, 1);
+        }
+    }
+    SetCursor(tile, false);
+}
+
+void Game::ComputerTurn() {
+    const bool scoredInPlay = Rule == RuleMuggins || Rule == RuleBergen;
+    if (scoredInPlay) {
+        RefreshScoreLabels(PlayerHand);
+    }
+    Host.Say("A moi !", Pause::ComputerThinksLeast + Random.Below(Pause::ComputerThinksSpread));
+    if (Abandoned) {
+        return;
+    }
+    if (TDomino* tile = ChooseComputerMove()) {
+        tile->FaceUp = true;
+        PlaceOnChain(*tile);
+        if (Abandoned) {
+            return;
+        }
+        Draw(*tile);
+    } else {
+        // Without a move the computer draws or passes at random, but always tries to draw
+        // while the player's hand is full, so that a round nobody can play ends as blocked.
+        const bool tryToDraw = Random.Below(2) == 1 || CountIn(PlayerHand) == HandSlots;
+        if (tryToDraw) {
+            ComputerPassOrDraw();
+        } else {
+            ComputerPasses();
+        }
+        if (Abandoned) {
+            return;
+        }
+    }
+    Host.PlaySoundEffect("go");
+    if (scoredInPlay) {
+        RefreshScoreLabels(ComputerHand);
+    }
+    Host.SetCommentText("A vous !");
+}
+
+void Game::ComputerPasses() {
+    Host.PlaySoundEffect("passeo");
+    Host.SetCommentColour(TextColour::Black);
+    Host.Say("Je passe.", Pause::ComputerPasses);
+}
+
+void Game::ComputerPassOrDraw() {
+    if (CountIn(ComputerHand) == HandSlots || CountIn(Stock) == 0) {
+        ComputerPasses();
+        return;
+    }
+    Host.PlaySoundEffect("piocheo");
+    Host.SetCommentColour(TextColour::Black);
+    Host.Say("Je pioche.", Pause::ComputerDraws);
+    if (Abandoned) {
+        return;
+    }
+    std::vector<TDomino*> stock;
+    for (TDomino& tile : Tiles) {
+        if (tile.Location == Stock) {
+            stock.push_back(&tile);
+        }
+    }
+    // The tile stays face down and keeps its cursor.
+    TDomino& tile = *stock[static_cast<std::size_t>(Random.Below(static_cast<int>(stock.size())))];
+    tile.Location = ComputerHand;
+    if (const int slot = FirstFreeSlot(ComputerHand)) {
+        const Point corner = SlotCorner(ComputerHand, slot);
+        MoveImage(tile, corner.X, corner.Y);
+    }
+}
+
+void Game::PlayerDraws(TDomino& tile) {
+    tile.Location = PlayerHand;
+    if (const int slot = FirstFreeSlot(PlayerHand)) {
+        const Point corner = SlotCorner(PlayerHand, slot);
+        MoveImage(tile, corner.X, corner.Y);
+    }
+    // The tile keeps the hand-point it showed in the stock.
+    Reveal(tile);
+    Host.PlaySoundEffect("piochej");
+}
+
+// The first slot of a hand's row whose top-left corner no tile of that hand covers; 0 when
+// every slot is taken.
+int Game::FirstFreeSlot(::Location hand) const {
+    for (int slot = 1; slot <= HandSlots; ++slot) {
+        const bool taken = TopmostTile(
+            SlotCorner(hand, slot), [hand](const TDomino& tile) { return tile.Location == hand; });
+        if (!taken) {
+            return slot;
+        }
+    }
+    return 0;
+}
+
+// Rules 2 and 3: both totals, and the side's own label red when its action left ends that score.
+void Game::RefreshScoreLabels(::Location side) {
+    ShowScore(PlayerHand);
+    ShowScore(ComputerHand);
+    const bool scoring = Rule == RuleMuggins ? EndsMultipleOfFive() : EndsEqual();
+    Host.SetScoreColour(side == PlayerHand ? ScoreLabel::Label6 : ScoreLabel::Label5,
+                        scoring ? TextColour::Red : TextColour::White);
+}
