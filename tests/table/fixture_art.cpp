@@ -53,4 +53,28 @@ void WriteTileSet(const QString& folder, const QStringList& leaveOut) {
     }
 }
 
+QRgb MenuBackgroundColour() {
+    return qRgb(0x30, 0x60, 0x30);
+}
+QRgb HighlightColour(int rule) {
+    return qRgb(0xc0, 0x40 + rule * 0x20, 0x40);
+}
+QRgb HoverColour() {
+    return qRgb(0xff, 0xd0, 0x00);
+}
+
+void WriteRulesScreenArt(const QString& exeDir) {
+    const QString splash = exeDir + "graphs/splash/";
+    WriteBitmap(splash + "marvole menu.bmp", {800, 600}, MenuBackgroundColour());
+    for (int rule = 0; rule < 4; ++rule) {
+        WriteBitmap(splash + QString::number(rule + 1) + ".bmp", {129, 129}, HighlightColour(rule));
+    }
+    WriteBitmap(splash + "jouer.bmp", {198, 67}, HoverColour());
+    WriteBitmap(splash + "regle.bmp", {198, 67}, HoverColour());
+    WriteBitmap(splash + "quit.bmp", {105, 42}, HoverColour());
+    const QString ruleText = exeDir + QString::fromUtf8("graphs/règle/");
+    WriteBitmap(ruleText + "Affichage_Regles.bmp", {800, 600}, qRgb(0xf0, 0xe0, 0xb0));
+    WriteBitmap(ruleText + "Bt_regles_act.bmp", {168, 50}, HoverColour());
+}
+
 } // namespace FixtureArt

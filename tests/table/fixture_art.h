@@ -22,4 +22,11 @@ void WriteGarbage(const QString& path);
 // Writes a whole tile set into folder (created if needed), leaving out the named files.
 void WriteTileSet(const QString& folder, const QStringList& leaveOut = {});
 
+// The art of the rules screen and rule-text window under exeDir (ending in "/"): a background,
+// the highlight of rule r in HighlightColour(r), every hover picture in HoverColour().
+QRgb MenuBackgroundColour();
+QRgb HighlightColour(int rule);
+QRgb HoverColour();
+void WriteRulesScreenArt(const QString& exeDir);
+
 } // namespace FixtureArt

@@ -1,0 +1,47 @@
+#include "rule_text_window.h"
+
+#include "hover_button.h"
+#include "kova_image.h"
+#include "optional_picture.h"
+
+#include <QLabel>
+
+namespace {
+
+const QString BackgroundFile = "graphs/règle/Affichage_Regles.bmp";
+const QString CloseHoverFile = "graphs/règle/Bt_regles_act.bmp";
+constexpr QRect CloseButtonRect{596, 453, 168, 50};
+constexpr QRect TextRect{96, 80, 585, 393};
+constexpr int TextPixelSize = 11;
+
+} // namespace
+
+TRuleText::TRuleText(const QString& exeDir, QWidget* parent)
+    : FullScreenDialog(parent), Image1(new TKovaImage(Panel1)), KovaImage1(new TKovaImage(Panel1)),
+      Label1(new QLabel(Panel1)) {
+    Image1->SetAutoSize(false);
+    Image1->setGeometry(Panel1->rect());
+    Image1->SetPicture(LoadOptionalPicture(exeDir + BackgroundFile));
+
+    Label1->setGeometry(TextRect);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setTextFormat(Qt::PlainText);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(TextPixelSize);
+    Label1->setFont(font);
+    // Black text on the parchment; without it the panel is black, and black text would be lost.
+    QPalette text = Label1->palette();
+    text.setColor(QPalette::WindowText, Image1->HasPicture() ? Qt::black : Qt::white);
+    Label1->setPalette(text);
+
+    KovaImage1->setGeometry(CloseButtonRect);
+    BindHoverPicture(KovaImage1, exeDir + CloseHoverFile);
+    connect(KovaImage1, &TKovaImage::OnClick, this, [this] { accept(); });
+}
+
+int TRuleText::ShowModal() {
+    CoverScreen();
+    KovaImage1->ClearPicture();
+    return exec();
+}

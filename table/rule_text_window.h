@@ -1,0 +1,21 @@
+#pragma once
+
+#include "full_screen_dialog.h"
+
+class QLabel;
+class TKovaImage;
+
+// The full-screen window showing the text of one rule, opened from the rules screen.
+class TRuleText : public FullScreenDialog {
+    Q_OBJECT
+public:
+    // exeDir: the executable's folder, ending in "/".
+    explicit TRuleText(const QString& exeDir, QWidget* parent = nullptr);
+
+    // Shows Label1's text modally until the close button (or Escape) closes the window.
+    int ShowModal();
+
+    TKovaImage* const Image1;     // background
+    TKovaImage* const KovaImage1; // close button
+    QLabel* const Label1;         // the rule text, word-wrapped
+};
