@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 
 namespace FixtureArt {
 
@@ -36,7 +37,11 @@ void WriteGarbage(const QString& path) {
     file.write("BM this is not a bitmap at all");
 }
 
-void WriteTileSet(const QString& folder, const QStringList& leaveOut) {
+QRgb PaperColour() {
+    return qRgb(0xfe, 0xfe, 0xfe);
+}
+
+void WriteTileSet(const QString& folder, const QStringList& leaveOut, bool framedDigits) {
     QDir().mkpath(folder);
     auto write = [&](const QString& name, QSize size, QRgb colour) {
         if (!leaveOut.contains(name)) {
@@ -48,7 +53,17 @@ void WriteTileSet(const QString& folder, const QStringList& leaveOut) {
     write("DHR.bmp", {52, 26}, BackColour());
     for (int n = 0; n <= 6; ++n) {
         for (const QString suffix : {"H", "V"}) {
-            write(QString::number(n) + suffix + ".bmp", {21, 21}, DigitColour(n, suffix));
+            const QString name = QString::number(n) + suffix + ".bmp";
+            if (!framedDigits) {
+                write(name, {21, 21}, DigitColour(n, suffix));
+            } else if (!leaveOut.contains(name)) {
+                QImage digit(21, 21, QImage::Format_RGB32);
+                digit.fill(PaperColour());
+                QPainter(&digit).fillRect(
+                    digit.rect().adjusted(PaperFrame, PaperFrame, -PaperFrame, -PaperFrame),
+                    QColor(DigitColour(n, suffix)));
+                digit.save(folder + name, "BMP");
+            }
         }
     }
 }

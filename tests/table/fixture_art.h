@@ -5,6 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
+
+// Readable test output for Qt strings (found by argument-dependent lookup).
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
 // Small bitmaps written into temporary folders: each picture is filled with one colour of its
 // own, so a pixel tells which picture was painted where.
 namespace FixtureArt {
@@ -19,8 +26,13 @@ QRgb DigitColour(int n, const QString& suffix);
 void WriteBitmap(const QString& path, QSize size, QRgb colour);
 // Writes bytes that no picture reader accepts.
 void WriteGarbage(const QString& path);
-// Writes a whole tile set into folder (created if needed), leaving out the named files.
-void WriteTileSet(const QString& folder, const QStringList& leaveOut = {});
+// The colour around the pip of a framed digit picture.
+QRgb PaperColour();
+// Writes a whole tile set into folder (created if needed), leaving out the named files. Framed
+// digits have a PaperFrame-wide border of PaperColour() around their own colour.
+constexpr int PaperFrame = 4;
+void WriteTileSet(const QString& folder, const QStringList& leaveOut = {},
+                  bool framedDigits = false);
 
 // The art of the rules screen and rule-text window under exeDir (ending in "/"): a background,
 // the highlight of rule r in HighlightColour(r), every hover picture in HoverColour().

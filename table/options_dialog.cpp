@@ -1,0 +1,164 @@
+#include "options_dialog.h"
+
+#include "kova_image.h"
+#include "tile_set.h"
+#include "url_label.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace {
+
+constexpr QSize ClientSize{343, 384};
+constexpr int FontPixelSize = 11;
+constexpr QRect PageControlRect{4, 4, 333, 342};
+constexpr QRect SoundGroupRect{16, 8, 289, 49};
+constexpr QRect SoundCheckRect{96, 19, 97, 17};
+constexpr QRect TileGroupRect{16, 72, 289, 225};
+constexpr QRect ListRect{16, 24, 257, 113};
+constexpr QPoint FacePreviewAt{88, 160};
+constexpr QPoint BackPreviewAt{152, 160};
+constexpr QPoint SiteLabelAt{16, 204};
+constexpr QPoint SiteLinkAt{182, 204};
+constexpr QRect OkRect{180, 354, 75, 23};
+constexpr QRect CancelRect{262, 354, 75, 23};
+// Where the preview paints the two digits of its 6-5 (the table's tiles use other offsets).
+constexpr QPoint PreviewSixAt{4, 2};
+constexpr QPoint PreviewFiveAt{26, 2};
+
+const QString AuthorSite = QStringLiteral("https://marvole.example.org");
+const QString AuthorSiteCaption = QStringLiteral("marvole.example.org");
+
+enum ModalResult { ResultOk = 1, ResultCancel = 2 };
+
+// Paints digit onto picture leaving out every pixel of the colour of the digit's bottom-left
+// pixel, so that only the pips show on the face.
+void DrawTransparent(QPixmap& picture, QPoint at, const QPixmap& digit) {
+    if (picture.isNull() || digit.isNull()) {
+        return;
+    }
+    QImage keyed = digit.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = keyed.pixel(0, keyed.height() - 1);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if (line[x] == key) {
+                line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    QPainter painter(&picture);
+    painter.drawImage(at, keyed);
+}
+
+} // namespace
+
+TOptions::TOptions(const QString& exeDir, QWidget* parent)
+    : QDialog(parent), PageControl1(new QTabWidget(this)), TabSheet1(new QWidget),
+      GroupBox1(new QGroupBox(QStringLiteral("Son"), TabSheet1)),
+      CheckBox1(new QCheckBox(QStringLiteral("Effets sonores"), GroupBox1)),
+      GroupBox4(new QGroupBox(QStringLiteral("Dominos"), TabSheet1)),
+      ListBox(new QListWidget(GroupBox4)), KovaImage1(new TKovaImage(GroupBox4)),
+      KovaImage2(new TKovaImage(GroupBox4)),
+      Label1(new QLabel(QStringLiteral("Site web de l'auteur :"), GroupBox4)),
+      UrlLabel1(new TUrlLabel(AuthorSiteCaption, GroupBox4)),
+      btnOk(new QPushButton(QStringLiteral("OK"), this)),
+      btnCancel(new QPushButton(QStringLiteral("Annuler"), this)), exeDir_(exeDir) {
+    setWindowTitle(QStringLiteral("Options"));
+    setFixedSize(ClientSize);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(FontPixelSize);
+    setFont(font);
+
+    PageControl1->setGeometry(PageControlRect);
+    PageControl1->addTab(TabSheet1, QStringLiteral("Général"));
+    GroupBox1->setGeometry(SoundGroupRect);
+    CheckBox1->setGeometry(SoundCheckRect);
+    GroupBox4->setGeometry(TileGroupRect);
+    ListBox->setGeometry(ListRect);
+    ListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    KovaImage1->move(FacePreviewAt);
+    KovaImage2->move(BackPreviewAt);
+    Label1->move(SiteLabelAt);
+    Label1->adjustSize();
+    UrlLabel1->URL = AuthorSite;
+    UrlLabel1->move(SiteLinkAt);
+    UrlLabel1->adjustSize();
+
+    btnOk->setGeometry(OkRect);
+    btnOk->setDefault(true);
+    btnCancel->setGeometry(CancelRect);
+    connect(btnOk, &QPushButton::clicked, this, [this] { done(ResultOk); });
+    connect(btnCancel, &QPushButton::clicked, this, &TOptions::reject);
+    connect(ListBox, &QListWidget::currentRowChanged, this, &TOptions::RefreshPreviews);
+}
+
+int TOptions::ShowModal(bool& wantSound, QString& dominosFolder) {
+    CheckBox1->setChecked(wantSound);
+    FillList(dominosFolder);
+    RefreshPreviews();
+    if (QScreen* current = screen()) {
+        move(current->availableGeometry().center() - rect().center());
+    }
+    const int result = exec();
+    if (result == ResultOk) {
+        wantSound = CheckBox1->isChecked();
+        if (QListWidgetItem* chosen = ListBox->currentItem()) {
+            dominosFolder = chosen->text();
+        }
+    }
+    return result;
+}
+
+void TOptions::reject() {
+    done(ResultCancel);
+}
+
+void TOptions::FillList(const QString& dominosFolder) {
+    const QSignalBlocker quiet(ListBox);
+    ListBox->clear();
+    // Only folders can be tile sets; hidden ones are left out. Sorted, for a stable order.
+    const QStringList sets =
+        QDir(exeDir_ + "Dominos")
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    ListBox->addItems(sets);
+    ListBox->setEnabled(!sets.isEmpty());
+    if (sets.isEmpty()) {
+        return;
+    }
+    // The folder as written wins over another that differs from it only in letter case.
+    qsizetype row = sets.indexOf(dominosFolder);
+    for (qsizetype i = 0; row < 0 && i < sets.size(); ++i) {
+        if (sets[i].compare(dominosFolder, Qt::CaseInsensitive) == 0) {
+            row = i;
+        }
+    }
+    ListBox->setCurrentRow(row < 0 ? 0 : int(row));
+}
+
+void TOptions::RefreshPreviews() {
+    KovaImage1->ClearPicture();
+    KovaImage2->ClearPicture();
+    QListWidgetItem* selected = ListBox->currentItem();
+    if (selected == nullptr) {
+        return;
+    }
+    // The preview reads the set as the table would, so it shows what the table will paint.
+    TileSet set;
+    if (!set.LoadTileSet(exeDir_ + "Dominos/" + selected->text() + "/")) {
+        return;
+    }
+    QPixmap face = set.DH.copy();
+    DrawTransparent(face, PreviewSixAt, set.ChiffresH.value(6));
+    DrawTransparent(face, PreviewFiveAt, set.ChiffresH.value(5));
+    KovaImage1->SetPicture(face);
+    KovaImage2->SetPicture(set.DHR);
+}
