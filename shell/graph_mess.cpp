@@ -6,14 +6,17 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFont>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 
 namespace {
 
+// Read through QImage: QPixmap's own loading may answer from its cache for a file rewritten
+// within the same second.
 QPixmap ReadPicture(const QString& file) {
-    return QFile::exists(file) ? QPixmap(file) : QPixmap();
+    return QFile::exists(file) ? QPixmap::fromImage(QImage(file)) : QPixmap();
 }
 
 } // namespace

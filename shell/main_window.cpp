@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -47,13 +48,14 @@ QFont BoldFont(const QString& family, int pixels) {
     return font;
 }
 
-// A damaged file counts as missing: the picture in place stays.
+// A damaged file counts as missing: the picture in place stays. Read through QImage, because
+// QPixmap's own loading may answer from its cache a file rewritten within the same second.
 void LoadIfPresent(TKovaImage* image, const QString& file) {
     if (!QFile::exists(file))
         return;
-    const QPixmap picture(file);
+    const QImage picture(file);
     if (!picture.isNull())
-        image->SetPicture(picture);
+        image->SetPicture(QPixmap::fromImage(picture));
 }
 
 } // namespace

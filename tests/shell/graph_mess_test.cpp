@@ -36,7 +36,7 @@ protected:
     }
 
     static void MoveTo(QWindow* window, QPoint point) {
-        MoveTo(window, point);
+        QTest::mouseMove(window, point);
         QCoreApplication::processEvents();
     }
 
@@ -81,6 +81,7 @@ TEST_F(MessageDialog, OnlyTheOkPictureClosesIt) {
 TEST_F(MessageDialog, TheOkPictureIsReadAgainAtEveryEntryAndEmptyOutside) {
     EXPECT_TRUE(ShowWhile("Gagné !", QPoint(0, 0), [&](QWindow* window) {
         EXPECT_FALSE(dialog.KovaImage1->HasPicture());
+        MoveTo(window, QPoint(5, 5));
         MoveTo(window, OkCentre());
         EXPECT_EQ(FirstPixel(dialog.KovaImage1->Picture()), QColor(10, 200, 10));
         MoveTo(window, QPoint(5, 5));

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+
+// A virtual X server of its own, with a home and configuration folders of its own, in which the
+// real program runs and is driven with xdotool and photographed with ImageMagick's import.
+class XSession {
+public:
+    XSession();
+    ~XSession();
+
+    // Empty when every tool is there; otherwise what is missing.
+    static QString MissingTools();
+
+    bool StartServer(QSize screen);
+    bool StartProgram(const QString& executable);
+    bool ProgramRunning() const;
+    // Waits at most timeoutMs for the program to end.
+    bool WaitForProgramEnd(int timeoutMs);
+
+    QImage Screenshot() const;
+    void Click(QPoint screenPoint) const;
+    void MoveTo(QPoint screenPoint) const;
+    // Ids of the visible windows whose title matches pattern.
+    QStringList VisibleWindows(const QString& pattern) const;
+    // Polls condition every 100 ms until it holds or timeoutMs has passed.
+    static bool PollUntil(const std::function<bool()>& condition, int timeoutMs);
+
+    QString ConfigHome() const { return home_.path() + "/config"; }
+
+private:
+    QString Run(const QString& tool, const QStringList& arguments) const;
+    QProcessEnvironment Environment() const;
+
+    QTemporaryDir home_;
+    QProcess server_;
+    QProcess program_;
+    QString display_;
+};

@@ -1,0 +1,298 @@
+// The main window as the program shows it: its layout, the remarks and messages, the settings
+// read at creation and written at close, the skins, the sounds, the table's buttons and the
+// tile pictures that mirror the game.
+#include "centred_panel.h"
+#include "fake_sound_output.h"
+#include "fixture_tree.h"
+#include "graph_mess.h"
+#include "kova_image.h"
+#include "main_window.h"
+#include "rules_screen.h"
+#include "sleeper.h"
+#include "tile_view.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QSettings Store() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "KOVA", "Marvole");
+}
+
+void Click(QWidget* widget) {
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(window, widget->rect().center()));
+}
+
+// A folder beside the executable with four skins (rule 3's lacks "opt_C.bmp" and
+// "play_act.bmp"), the message pictures and every sound.
+class Table : public ::testing::Test {
+protected:
+    Table() {
+        QSettings store = Store();
+        store.clear();
+        store.sync();
+        TSleeper::ResumeWaits();
+        for (int rule = 0; rule < 4; ++rule)
+            tree.WriteSkin(rule);
+        tree.Remove("graphs/jeu/model3/opt_C.bmp");
+        tree.Remove("graphs/jeu/model3/play_act.bmp");
+        tree.WritePicture("graphs/message/OK_message.bmp", QSize(121, 51), Qt::green);
+        tree.WriteSounds(SoundEffects::Names());
+    }
+
+    std::unique_ptr<TForm1> MakeForm() {
+        auto form = std::make_unique<TForm1>(tree.ExeDir(), device);
+        ends = std::make_unique<QSignalSpy>(form.get(), &TForm1::ProgramEnds);
+        return form;
+    }
+
+    // Runs action once the modal window in front is up.
+    static void WhenModal(const std::function<void(QWidget*)>& action) {
+        QTimer::singleShot(0, [action] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                action(modal);
+        });
+    }
+
+    FixtureTree tree;
+    FakeSoundOutput device;
+    std::unique_ptr<QSignalSpy> ends;
+};
+
+QColor Skin(int rule, const char* file) {
+    return FixtureTree::SkinColour(rule, FixtureTree::SkinFiles().indexOf(file));
+}
+
+} // namespace
+
+TEST_F(Table, CoversItsScreenWithTheTableCentredAndItsLabelsInPlace) {
+    auto form = MakeForm();
+    const QRect screen = form->screen()->geometry();
+    EXPECT_EQ(form->geometry(), screen);
+    EXPECT_EQ(form->Panel1->geometry(), QRect(CentredPanelOrigin(screen.size()), QSize(800, 600)));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
+
+    EXPECT_EQ(form->Label1->text(), "Dovid");
+    EXPECT_EQ(form->Label4->text(), "Joueur");
+    EXPECT_EQ(form->Label4->geometry(), QRect(560, 491, 73, 19));
+    for (QLabel* score : {form->Label5, form->Label6}) {
+        EXPECT_TRUE(score->text().isEmpty());
+        EXPECT_EQ(score->font().family(), "Garth Hand");
+        EXPECT_EQ(score->font().pixelSize(), 21);
+        EXPECT_TRUE(score->font().bold());
+    }
+    EXPECT_EQ(form->Comment->geometry(), QRect(136, 192, 529, 65));
+    EXPECT_TRUE(form->Comment->wordWrap());
+    EXPECT_EQ(form->Comment->font().pixelSize(), 27);
+    EXPECT_FALSE(form->PassBtn->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->AbortBtn->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->PlayBtn->isVisibleTo(form.get()));
+    EXPECT_EQ(form->QuitBtn->toolTip(), "Quitter");
+    EXPECT_EQ(form->RulesBtn->toolTip(), QStringLiteral("Règles"));
+}
+
+TEST_F(Table, SayShowsItsTextUnderTheHourglassAndEndsWithTheDefaultCursor) {
+    auto form = MakeForm();
+    QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+    QGuiApplication::setOverrideCursor(Qt::IBeamCursor);
+    Qt::CursorShape during = Qt::ArrowCursor;
+    QTimer::singleShot(10, [&] {
+        if (const QCursor* cursor = QGuiApplication::overrideCursor())
+            during = cursor->shape();
+    });
+    form->Say("A moi !", 60);
+    EXPECT_EQ(during, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(form->Comment->text(), "A moi !");
+}
+
+TEST_F(Table, TheMessageDialogOpensOverTheTableAndReturnsWhenOkIsClicked) {
+    auto form = MakeForm();
+    QPoint at;
+    QString text;
+    WhenModal([&](QWidget* modal) {
+        at = modal->pos();
+        text = form->GraphMess->Label1->text();
+        Click(form->GraphMess->KovaImage1);
+    });
+    form->ShowMessageDialog("Vous avez gagné !");
+    EXPECT_EQ(at, form->Panel1->mapToGlobal(QPoint(65, 128)));
+    EXPECT_EQ(text, QStringLiteral("Vous avez gagné !"));
+    EXPECT_FALSE(form->GraphMess->isVisible());
+}
+
+TEST_F(Table, AFirstRunPlaysRuleZeroWithSoundAndModel03AndWritesThemAtClose) {
+    auto form = MakeForm();
+    EXPECT_EQ(form->CurrentGame().Rule, 0);
+    EXPECT_TRUE(form->WantSound());
+    EXPECT_EQ(form->DominosFolder, "Model 03");
+    form->close();
+    EXPECT_EQ(ends->count(), 1);
+    QSettings store = Store();
+    EXPECT_EQ(store.value(QStringLiteral("Options/Règles")).toString(), "0");
+    EXPECT_EQ(store.value("Options/WantSound").toString(), "1");
+    EXPECT_EQ(store.value("Options/DominosFolder").toString(), "Model 03");
+}
+
+TEST_F(Table, OddSettingsAreMendedAtStartAndWrittenBackClean) {
+    {
+        QSettings store = Store();
+        store.setValue(QStringLiteral("Options/Règles"), "7");
+        store.setValue("Options/WantSound", "2");
+        store.setValue("Options/DominosFolder", "Ivoire");
+        store.setValue("Options/Stale", "x");
+    }
+    auto form = MakeForm();
+    EXPECT_EQ(form->CurrentGame().Rule, 0);
+    EXPECT_TRUE(form->WantSound());
+    EXPECT_EQ(form->DominosFolder, "Ivoire");
+    form->SetWantSound(false);
+    form->close();
+    QSettings store = Store();
+    store.beginGroup("Options");
+    EXPECT_EQ(store.childKeys().size(), 3);
+    EXPECT_EQ(store.value(QStringLiteral("Règles")).toString(), "0");
+    EXPECT_EQ(store.value("WantSound").toString(), "0");
+    EXPECT_EQ(store.value("DominosFolder").toString(), "Ivoire");
+}
+
+TEST_F(Table, EachRuleHasItsSkinAndMissingFilesKeepThePictureInPlace) {
+    auto form = MakeForm();
+    Game& game = form->CurrentGame();
+    EXPECT_FALSE(form->Fond->HasPicture()) << "no skin before the first showing";
+
+    game.Rule = 1;
+    form->LoadSkin();
+    EXPECT_EQ(form->SkinDir(), tree.ExeDir() + "graphs/jeu/model1/");
+    EXPECT_EQ(FirstPixel(form->Fond->Picture()), Skin(1, "fond.bmp"));
+    EXPECT_EQ(FirstPixel(form->PlayBtn->Picture()), Skin(1, "play_pass.bmp"));
+    EXPECT_EQ(FirstPixel(form->QuitBtn->Picture()), Skin(1, "opt_E.bmp"));
+
+    game.Rule = 3;
+    form->LoadSkin();
+    EXPECT_EQ(FirstPixel(form->Fond->Picture()), Skin(3, "fond.bmp"));
+    EXPECT_EQ(FirstPixel(form->OptBtn->Picture()), Skin(1, "opt_C.bmp"));
+    emit form->PlayBtn->OnMouseEnter(form->PlayBtn);
+    EXPECT_EQ(FirstPixel(form->PlayBtn->Picture()), Skin(3, "play_pass.bmp"));
+
+    for (int outside : {7, -1}) {
+        game.Rule = outside;
+        form->LoadSkin();
+        EXPECT_EQ(FirstPixel(form->Fond->Picture()), Skin(3, "fond.bmp")) << outside;
+        EXPECT_EQ(FirstPixel(form->PassBtn->Picture()), Skin(3, "opt_A.bmp")) << outside;
+    }
+}
+
+TEST_F(Table, ThePlayButtonReadsItsHoverPairFromDiskAtEveryCrossing) {
+    auto form = MakeForm();
+    form->LoadSkin();
+    emit form->PlayBtn->OnMouseEnter(form->PlayBtn);
+    EXPECT_EQ(FirstPixel(form->PlayBtn->Picture()), Skin(0, "play_act.bmp"));
+    emit form->PlayBtn->OnMouseExit(form->PlayBtn);
+    EXPECT_EQ(FirstPixel(form->PlayBtn->Picture()), Skin(0, "play_pass.bmp"));
+
+    tree.WritePicture("graphs/jeu/model0/play_act.bmp", QSize(64, 136), Qt::magenta);
+    emit form->PlayBtn->OnMouseEnter(form->PlayBtn);
+    EXPECT_EQ(FirstPixel(form->PlayBtn->Picture()), QColor(Qt::magenta));
+    tree.Remove("graphs/jeu/model0/play_pass.bmp");
+    emit form->PlayBtn->OnMouseExit(form->PlayBtn);
+    EXPECT_EQ(FirstPixel(form->PlayBtn->Picture()), QColor(Qt::magenta));
+}
+
+TEST_F(Table, SoundEffectsFollowTheSoundSetting) {
+    {
+        QSettings store = Store();
+        store.setValue("Options/WantSound", "0");
+    }
+    auto form = MakeForm();
+    form->PlaySoundEffect("clicdom");
+    form->PlaySoundEffectSync("Cinq");
+    EXPECT_TRUE(device.Background.isEmpty());
+    EXPECT_TRUE(device.ToEnd.isEmpty());
+
+    form->SetWantSound(true);
+    form->PlaySoundEffect("clicdom");
+    form->PlaySoundEffectSync("cap");
+    EXPECT_EQ(device.Background, QStringList{tree.ExeDir() + "Sons/clicdom.wav"});
+    EXPECT_EQ(device.ToEnd, QStringList{tree.ExeDir() + "Sons/cap.wav"});
+}
+
+TEST_F(Table, QuitAbandonsHidesTheTableWritesTheSettingsAndEndsTheProgram) {
+    auto form = MakeForm();
+    form->CurrentGame().Rule = 2;
+    form->Button4Click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(ends->count(), 1);
+    EXPECT_EQ(device.Background, QStringList{tree.ExeDir() + "Sons/abandon.wav"});
+    EXPECT_EQ(Store().value(QStringLiteral("Options/Règles")).toString(), "2");
+}
+
+TEST_F(Table, ConfirmingAnotherRuleOnTheRulesScreenLoadsItsSkin) {
+    auto form = MakeForm();
+    form->LoadSkin();
+    WhenModal([&](QWidget*) {
+        Click(form->RulesScreen->RulePictures[2]);
+        Click(form->RulesScreen->KovaImage1);
+    });
+    form->Button5Click();
+    EXPECT_EQ(form->CurrentGame().Rule, 2);
+    EXPECT_EQ(FirstPixel(form->Fond->Picture()), Skin(2, "fond.bmp"));
+    EXPECT_EQ(ends->count(), 0);
+}
+
+TEST_F(Table, TheRulesScreensQuitEndsTheProgramWithoutWritingTheSettings) {
+    auto form = MakeForm();
+    WhenModal([&](QWidget*) {
+        Click(form->RulesScreen->RulePictures[3]);
+        Click(form->RulesScreen->KovaImage3);
+    });
+    form->FormShow();
+    EXPECT_EQ(ends->count(), 1);
+    EXPECT_TRUE(form->Closing());
+    EXPECT_EQ(form->CurrentGame().Rule, 0);
+    form->close();
+    EXPECT_FALSE(Store().contains(QStringLiteral("Options/Règles")));
+}
+
+TEST_F(Table, TilePicturesMirrorTheGameAfterTheShuffle) {
+    auto form = MakeForm();
+    Game& game = form->CurrentGame();
+    game.ShuffleToStock();
+    for (int k = 1; k <= 28; ++k) {
+        const TileImage& image = game.Tiles[k - 1].Image;
+        EXPECT_EQ(form->Tiles->Image(k)->geometry(),
+                  QRect(image.Left, image.Top, image.Width, image.Height))
+            << k;
+        EXPECT_EQ(form->Tiles->Image(k)->Picture().toImage(),
+                  form->Tiles->CurrentSet().DHR.toImage())
+            << "tile " << k << " lies face down";
+    }
+    // The picture found at a point is the tile the game finds there.
+    for (int k : {1, 14, 28}) {
+        const TileImage& image = game.Tiles[k - 1].Image;
+        const QPoint inside(image.Left + 3, image.Top + 3);
+        EXPECT_EQ(form->Panel1->childAt(inside),
+                  form->Tiles->Image(game.TopmostTileAt(inside.x(), inside.y())));
+    }
+}
+
+TEST_F(Table, ClosingTheWindowDuringAMatchEndsItAtOnceWritesTheSettingsAndEndsTheProgram) {
+    auto form = MakeForm();
+    form->LoadSkin();
+    form->CurrentGame().ShuffleToStock();
+    QTimer::singleShot(100, form.get(), [&] { form->close(); });
+    form->Button1Click();
+    EXPECT_FALSE(form->CurrentGame().MatchRunning());
+    EXPECT_EQ(ends->count(), 1);
+    EXPECT_EQ(Store().value("Options/DominosFolder").toString(), "Model 03");
+}
