@@ -54,3 +54,15 @@ QColor FirstPixel(const QPixmap& picture) {
         return QColor();
     return picture.toImage().pixelColor(0, 0);
 }
+
+void FixtureTree::WriteTileSet(const QString& name, QColor back) const {
+    const QString folder = "Dominos/" + name + "/";
+    WritePicture(folder + "DH.bmp", QSize(52, 26), QColor(250, 245, 230));
+    WritePicture(folder + "DV.bmp", QSize(26, 52), QColor(250, 245, 230));
+    WritePicture(folder + "DHR.bmp", QSize(52, 26), back);
+    for (int n = 0; n <= 6; ++n) {
+        const QColor digit(10 * n, 10 * n, 10 * n);
+        WritePicture(folder + QString::number(n) + "H.bmp", QSize(21, 21), digit);
+        WritePicture(folder + QString::number(n) + "V.bmp", QSize(21, 21), digit);
+    }
+}

@@ -21,6 +21,8 @@ public:
     static QColor SkinColour(int rule, int file);
     static const QStringList& SkinFiles();
     void WriteSounds(const QStringList& names) const;
+    // A tile set Dominos/<name>/ of plain pictures: faces, the back in its own colour, digits.
+    void WriteTileSet(const QString& name, QColor back) const;
 
 private:
     QTemporaryDir dir_;

@@ -7,6 +7,7 @@
 #include "graph_mess.h"
 #include "kova_image.h"
 #include "main_window.h"
+#include "options_dialog.h"
 #include "rules_screen.h"
 #include "sleeper.h"
 #include "tile_view.h"
@@ -14,6 +15,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -48,6 +51,29 @@ protected:
         tree.Remove("graphs/jeu/model3/play_act.bmp");
         tree.WritePicture("graphs/message/OK_message.bmp", QSize(121, 51), Qt::green);
         tree.WriteSounds(SoundEffects::Names());
+        tree.WriteTileSet("Model 03", Qt::red);
+        tree.WriteTileSet("Vert", Qt::darkGreen);
+    }
+
+    // Opens the options dialog from the table, picks the set named choice (if any) and leaves
+    // by the given button.
+    void ChooseInOptions(TForm1& form, const QString& choice, bool ok) {
+        WhenModal([&form, choice, ok](QWidget*) {
+            if (!choice.isEmpty()) {
+                const auto rows = form.Options->ListBox->findItems(choice, Qt::MatchExactly);
+                if (!rows.isEmpty())
+                    form.Options->ListBox->setCurrentItem(rows.first());
+            }
+            Click(ok ? form.Options->btnOk : form.Options->btnCancel);
+        });
+        form.Button6Click();
+    }
+
+    static QList<QRect> TileRects(TForm1& form) {
+        QList<QRect> rects;
+        for (int k = 1; k <= 28; ++k)
+            rects << form.Tiles->Image(k)->geometry();
+        return rects;
     }
 
     std::unique_ptr<TForm1> MakeForm() {
@@ -295,4 +321,42 @@ TEST_F(Table, ClosingTheWindowDuringAMatchEndsItAtOnceWritesTheSettingsAndEndsTh
     EXPECT_FALSE(form->CurrentGame().MatchRunning());
     EXPECT_EQ(ends->count(), 1);
     EXPECT_EQ(Store().value("Options/DominosFolder").toString(), "Model 03");
+}
+
+TEST_F(Table, AnotherTileSetFromTheOptionsRepaintsEveryTileWhereItLies) {
+    auto form = MakeForm();
+    form->CurrentGame().ShuffleToStock();
+    const QList<QRect> before = TileRects(*form);
+    EXPECT_EQ(FirstPixel(form->Tiles->Image(5)->Picture()), QColor(Qt::red));
+
+    ChooseInOptions(*form, "Vert", true);
+    EXPECT_EQ(form->DominosFolder, "Vert");
+    EXPECT_EQ(TileRects(*form), before);
+    for (int k = 1; k <= 28; ++k)
+        EXPECT_EQ(FirstPixel(form->Tiles->Image(k)->Picture()), QColor(Qt::darkGreen)) << k;
+}
+
+TEST_F(Table, TheOptionsReloadNothingOnAnnulerOrOnTheSameSet) {
+    auto form = MakeForm();
+    form->CurrentGame().ShuffleToStock();
+    // Changed on disk after the start: seen only if the set were read again.
+    tree.WritePicture("Dominos/Model 03/DHR.bmp", QSize(52, 26), Qt::blue);
+
+    ChooseInOptions(*form, "Vert", false);
+    EXPECT_EQ(form->DominosFolder, "Model 03");
+    EXPECT_EQ(FirstPixel(form->Tiles->Image(1)->Picture()), QColor(Qt::red));
+
+    ChooseInOptions(*form, "Model 03", true);
+    EXPECT_EQ(FirstPixel(form->Tiles->Image(1)->Picture()), QColor(Qt::red));
+}
+
+TEST_F(Table, ARefusedTileSetLeavesTheSetInUseAndTheSettingNamingIt) {
+    tree.WriteTileSet("Abime", Qt::yellow);
+    tree.Remove("Dominos/Abime/0H.bmp");
+    auto form = MakeForm();
+    form->CurrentGame().ShuffleToStock();
+
+    ChooseInOptions(*form, "Abime", true);
+    EXPECT_EQ(form->DominosFolder, "Model 03");
+    EXPECT_EQ(FirstPixel(form->Tiles->Image(1)->Picture()), QColor(Qt::red));
 }
