@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QSize ClientSize{343, 384};
@@ -28,6 +30,7 @@ constexpr QPoint FacePreviewAt{88, 160};
 constexpr QPoint BackPreviewAt{152, 160};
 constexpr QPoint SiteLabelAt{16, 204};
 constexpr QPoint SiteLinkAt{182, 204};
+constexpr int SiteLinkMargin = 4;
 constexpr QRect OkRect{180, 354, 75, 23};
 constexpr QRect CancelRect{262, 354, 75, 23};
 // Where the preview paints the two digits of its 6-5 (the table's tiles use other offsets).
@@ -90,8 +93,12 @@ TOptions::TOptions(const QString& exeDir, QWidget* parent)
     Label1->move(SiteLabelAt);
     Label1->adjustSize();
     UrlLabel1->URL = AuthorSite;
-    UrlLabel1->move(SiteLinkAt);
     UrlLabel1->adjustSize();
+    // Where the face substituted for "MS Sans Serif" is wider, the link moves left just enough
+    // to stay inside its box, never onto its caption.
+    const int fittingLeft = GroupBox4->width() - SiteLinkMargin - UrlLabel1->width();
+    const int leftmost = Label1->geometry().right() + 1 + SiteLinkMargin;
+    UrlLabel1->move(std::max(std::min(SiteLinkAt.x(), fittingLeft), leftmost), SiteLinkAt.y());
 
     btnOk->setGeometry(OkRect);
     btnOk->setDefault(true);
