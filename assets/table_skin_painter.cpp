@@ -68,6 +68,44 @@ void stitches(QPainter& p, const QPainterPath& path, const QColor& colour) {
     p.drawPath(path);
 }
 
+// Metal brackets over the four corners of the frame, each held by two screws.
+void cornerBrackets(QPainter& p, const Look& look) {
+    constexpr double Arm = 34;
+    constexpr double Width = 9;
+    constexpr double Inset = 3;
+    const QPointF corners[4] = {{Inset, Inset},
+                                {800 - Inset, Inset},
+                                {Inset, 600 - Inset},
+                                {800 - Inset, 600 - Inset}};
+    const double dirs[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    for (int i = 0; i < 4; ++i) {
+        const QPointF c = corners[i];
+        const double dx = dirs[i][0];
+        const double dy = dirs[i][1];
+        QPainterPath bracket;
+        bracket.addRect(QRectF(c, c + QPointF(dx * Arm, dy * Width)).normalized());
+        bracket.addRect(QRectF(c, c + QPointF(dx * Width, dy * Arm)).normalized());
+        bracket = bracket.simplified();
+        Art::dropShadow(p, bracket, QPointF(1, 2), 3, QColor(0, 0, 0, 170));
+        QLinearGradient g(c, c + QPointF(dx * Arm, dy * Arm));
+        g.setColorAt(0.0, Art::scaled(look.accent, 1.25));
+        g.setColorAt(0.5, look.accent);
+        g.setColorAt(1.0, Art::scaled(look.accent, 0.6));
+        p.fillPath(bracket, g);
+        p.setPen(QPen(Art::scaled(look.accent, 0.45), 0.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(bracket);
+        for (QPointF screw : {c + QPointF(dx * (Arm - 7), dy * Width / 2),
+                              c + QPointF(dx * Width / 2, dy * (Arm - 7))}) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Art::scaled(look.accent, 0.55));
+            p.drawEllipse(screw, 2.3, 2.3);
+            p.setPen(QPen(Art::scaled(look.accent, 1.3), 0.9));
+            p.drawLine(screw + QPointF(-1.5, 1.5), screw + QPointF(1.5, -1.5));
+        }
+    }
+}
+
 void engravedWord(QPainter& p, const QPainterPath& text, const QColor& colour) {
     p.fillPath(text.translated(0, 1.2), QColor(255, 255, 255, 40));
     p.fillPath(text.translated(0, -1.0), QColor(0, 0, 0, 120));
@@ -153,6 +191,7 @@ QImage background(const Look& look, const FontBook& fonts) {
 
     // The button bar sits in a long tray in the front rail; the Play button stands on the cloth.
     Art::engrave(p, Art::roundedRect(ButtonTray, 9), 0.35, 6);
+    cornerBrackets(p, look);
     p.end();
     return img;
 }
