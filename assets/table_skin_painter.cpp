@@ -73,10 +73,8 @@ void cornerBrackets(QPainter& p, const Look& look) {
     constexpr double Arm = 34;
     constexpr double Width = 9;
     constexpr double Inset = 3;
-    const QPointF corners[4] = {{Inset, Inset},
-                                {800 - Inset, Inset},
-                                {Inset, 600 - Inset},
-                                {800 - Inset, 600 - Inset}};
+    const QPointF corners[4] = {
+        {Inset, Inset}, {800 - Inset, Inset}, {Inset, 600 - Inset}, {800 - Inset, 600 - Inset}};
     const double dirs[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
     for (int i = 0; i < 4; ++i) {
         const QPointF c = corners[i];
