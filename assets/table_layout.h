@@ -17,14 +17,10 @@ constexpr int StockRows = 4;
 constexpr QPoint ComputerHand(210, 78);
 constexpr QPoint PlayerHand(210, 340);
 constexpr QPoint Stock(131, 417);
-constexpr QRect Chain(76, 144, 646, 162);
-constexpr QRect Commentary(136, 192, 529, 65);
 constexpr QRect ComputerName(344, 107, 113, 19);
 constexpr QRect PlayerName(344, 320, 113, 19);
-constexpr QRect ScoreBoard(560, 432, 121, 81);
 constexpr QRect ScoreNameTop(560, 435, 73, 19);
 constexpr QRect ScoreValueTop(637, 432, 44, 25);
-constexpr QRect ScoreNameBottom(560, 491, 73, 19);
 constexpr QRect ScoreValueBottom(637, 488, 44, 25);
 
 constexpr QRect PlayButton(700, 406, 64, 136);

@@ -110,86 +110,110 @@ QImage blankFace(const Look& look, bool lying) {
     return img;
 }
 
+// A diamond of half-width rx and half-height ry.
+QPainterPath diamond(QPointF c, double rx, double ry) {
+    QPainterPath d;
+    d.moveTo(c + QPointF(0, -ry));
+    d.lineTo(c + QPointF(rx, 0));
+    d.lineTo(c + QPointF(0, ry));
+    d.lineTo(c + QPointF(-rx, 0));
+    d.closeSubpath();
+    return d;
+}
+
+// Red lacquer, a gold pinstripe and a gold diamond between two studs.
+void lacquerBack(QPainter& p, const QRectF& inner, const Look& look) {
+    QLinearGradient g(0, 0, 0, Short);
+    g.setColorAt(0.0, Art::scaled(look.backBase, 1.35));
+    g.setColorAt(0.5, look.backBase);
+    g.setColorAt(1.0, Art::scaled(look.backBase, 0.7));
+    p.fillRect(inner, g);
+    p.setPen(QPen(look.backAccent, 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(inner.adjusted(2, 2, -2, -2), 2, 2);
+    const QPointF c = inner.center();
+    p.fillPath(diamond(c, 7, 5.5), look.backAccent);
+    // The upper facets catch the light.
+    p.fillPath(diamond(c, 7, 5.5).intersected(
+                   Art::roundedRect(QRectF(c.x() - 7, c.y() - 5.5, 14, 5.5), 0)),
+               QColor(255, 255, 255, 70));
+    p.setPen(Qt::NoPen);
+    p.setBrush(look.backAccent);
+    for (double dx : {-14.0, 14.0})
+        p.drawEllipse(c + QPointF(dx, 0), 1.6, 1.6);
+}
+
+// Ebony with a fine silver lattice and a silver boss.
+void crosshatchBack(QPainter& p, const QRectF& inner, const Look& look) {
+    p.fillRect(inner, look.backBase);
+    p.save();
+    p.setClipRect(inner.adjusted(1, 1, -1, -1));
+    p.setPen(QPen(look.backAccent, 0.6));
+    for (int k = -Short; k < Long + Short; k += 4) {
+        p.drawLine(QPointF(k, 0), QPointF(k + Short, Short));
+        p.drawLine(QPointF(k + Short, 0), QPointF(k, Short));
+    }
+    p.restore();
+    const QPointF c = inner.center();
+    p.setPen(QPen(Art::scaled(look.backAccent, 1.3), 1.0));
+    p.setBrush(look.backBase);
+    p.drawEllipse(c, 6.0, 6.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Art::scaled(look.backAccent, 1.3));
+    p.drawEllipse(c, 2.2, 2.2);
+}
+
+// Royal blue, a white frame and three coloured dots, to match the coloured pips.
+void dottedBack(QPainter& p, const QRectF& inner, const Look& look) {
+    QLinearGradient g(0, 0, Long, Short);
+    g.setColorAt(0.0, Art::scaled(look.backBase, 1.3));
+    g.setColorAt(1.0, Art::scaled(look.backBase, 0.75));
+    p.fillRect(inner, g);
+    p.setPen(QPen(look.backAccent, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(inner.adjusted(1.5, 1.5, -1.5, -1.5));
+    const QColor dots[3] = {QColor(230, 60, 50), QColor(250, 200, 40), QColor(70, 190, 90)};
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(dots[i]);
+        p.drawEllipse(QPointF(Long / 2.0 + (i - 1) * 9.0, Short / 2.0), 2.6, 2.6);
+    }
+}
+
+// Walnut with a branded "M" in a ring.
+void walnutBack(QPainter& p, const Look& look) {
+    Rng rng(0x57414C4EULL);
+    p.drawImage(0, 0,
+                Art::wood(QSize(Long, Short), Art::scaled(look.backBase, 1.25),
+                          Art::scaled(look.backBase, 0.65), rng, 4.0));
+    const QPointF c(Long / 2.0, Short / 2.0);
+    p.setPen(QPen(look.backAccent, 0.9));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, 6.5, 6.5);
+    p.setPen(QPen(look.backAccent, 1.2));
+    const QPointF m[5] = {c + QPointF(-3, 3), c + QPointF(-3, -3), c + QPointF(0, 1),
+                          c + QPointF(3, -3), c + QPointF(3, 3)};
+    p.drawPolyline(m, 5);
+}
+
 QImage back(const Look& look) {
     QImage img = Art::canvas(Long, Short, look.backBase);
-    Rng rng(0x6261636BULL + static_cast<int>(look.back));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF inner(2, 2, Long - 4, Short - 4);
     switch (look.back) {
-    case TileSetPainter::Back::Lacquer: {
-        QLinearGradient g(0, 0, 0, Short);
-        g.setColorAt(0.0, Art::scaled(look.backBase, 1.35));
-        g.setColorAt(0.5, look.backBase);
-        g.setColorAt(1.0, Art::scaled(look.backBase, 0.7));
-        p.fillRect(inner, g);
-        p.setPen(QPen(look.backAccent, 0.8));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(inner.adjusted(2, 2, -2, -2), 2, 2);
-        QPainterPath diamond;
-        const QPointF c = inner.center();
-        diamond.moveTo(c + QPointF(0, -5.5));
-        diamond.lineTo(c + QPointF(7, 0));
-        diamond.lineTo(c + QPointF(0, 5.5));
-        diamond.lineTo(c + QPointF(-7, 0));
-        diamond.closeSubpath();
-        p.fillPath(diamond, look.backAccent);
-        p.fillPath(diamond.translated(0, 0).intersected(
-                       Art::roundedRect(QRectF(c.x() - 7, c.y() - 5.5, 14, 5.5), 0)),
-                   QColor(255, 255, 255, 70));
-        for (double dx : {-14.0, 14.0})
-            p.setBrush(look.backAccent), p.setPen(Qt::NoPen),
-                p.drawEllipse(c + QPointF(dx, 0), 1.6, 1.6);
+    case TileSetPainter::Back::Lacquer:
+        lacquerBack(p, inner, look);
         break;
-    }
-    case TileSetPainter::Back::Crosshatch: {
-        p.fillRect(inner, look.backBase);
-        p.setClipRect(inner.adjusted(1, 1, -1, -1));
-        p.setPen(QPen(look.backAccent, 0.6));
-        for (int k = -Short; k < Long + Short; k += 4) {
-            p.drawLine(QPointF(k, 0), QPointF(k + Short, Short));
-            p.drawLine(QPointF(k + Short, 0), QPointF(k, Short));
-        }
-        p.setClipping(false);
-        const QPointF c = inner.center();
-        p.setPen(QPen(Art::scaled(look.backAccent, 1.3), 1.0));
-        p.setBrush(look.backBase);
-        p.drawEllipse(c, 6.0, 6.0);
-        p.setBrush(Art::scaled(look.backAccent, 1.3));
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(c, 2.2, 2.2);
+    case TileSetPainter::Back::Crosshatch:
+        crosshatchBack(p, inner, look);
         break;
-    }
-    case TileSetPainter::Back::Starred: {
-        QLinearGradient g(0, 0, Long, Short);
-        g.setColorAt(0.0, Art::scaled(look.backBase, 1.3));
-        g.setColorAt(1.0, Art::scaled(look.backBase, 0.75));
-        p.fillRect(inner, g);
-        p.setPen(QPen(look.backAccent, 1.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(inner.adjusted(1.5, 1.5, -1.5, -1.5));
-        const QColor dots[3] = {QColor(230, 60, 50), QColor(250, 200, 40), QColor(70, 190, 90)};
-        for (int i = 0; i < 3; ++i) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(dots[i]);
-            p.drawEllipse(QPointF(Long / 2.0 + (i - 1) * 9.0, Short / 2.0), 2.6, 2.6);
-        }
+    case TileSetPainter::Back::Dotted:
+        dottedBack(p, inner, look);
         break;
-    }
-    case TileSetPainter::Back::Walnut: {
-        const QImage grain = Art::wood(QSize(Long, Short), Art::scaled(look.backBase, 1.25),
-                                       Art::scaled(look.backBase, 0.65), rng, 4.0);
-        p.drawImage(0, 0, grain);
-        p.setPen(QPen(look.backAccent, 0.9));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(inner.center(), 6.5, 6.5);
-        p.setPen(QPen(look.backAccent, 1.2));
-        p.drawLine(inner.center() + QPointF(-3, 3), inner.center() + QPointF(-3, -3));
-        p.drawLine(inner.center() + QPointF(-3, -3), inner.center() + QPointF(0, 1));
-        p.drawLine(inner.center() + QPointF(0, 1), inner.center() + QPointF(3, -3));
-        p.drawLine(inner.center() + QPointF(3, -3), inner.center() + QPointF(3, 3));
+    case TileSetPainter::Back::Walnut:
+        walnutBack(p, look);
         break;
-    }
     }
     p.end();
     drawRim(img, look);
@@ -217,7 +241,7 @@ std::vector<Look> TileSetPainter::looks() {
              QColor(70, 70, 80),
              {QColor(0, 0, 0), QColor(214, 40, 40), QColor(238, 128, 20), QColor(30, 150, 60),
               QColor(30, 90, 200), QColor(140, 50, 170), QColor(0, 128, 128)},
-             Back::Starred, QColor(30, 60, 140), QColor(235, 235, 245)),
+             Back::Dotted, QColor(30, 60, 140), QColor(235, 235, 245)),
         look("Model 03", QColor(246, 238, 214), QColor(255, 252, 240), QColor(196, 182, 150),
              QColor(74, 60, 40), allPips(QColor(22, 20, 20)), Back::Lacquer, QColor(122, 22, 30),
              QColor(222, 180, 90)),

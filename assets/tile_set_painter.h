@@ -19,7 +19,7 @@ class QPainter;
 // that very colour everywhere but on its pips.
 class TileSetPainter {
 public:
-    enum class Back { Lacquer, Crosshatch, Starred, Walnut };
+    enum class Back { Lacquer, Crosshatch, Dotted, Walnut };
 
     struct Look {
         QString folder;
