@@ -26,11 +26,15 @@ constexpr std::uint64_t kLongestSoundToEndMs = 10000;
 constexpr std::uint64_t kSoundToEndMarginMs = 750;
 // Samples are written in pieces of this length, so that a late sound can be stopped between them.
 constexpr std::uint64_t kWritePieceMs = 50;
+// The buffering asked of the sound server: without a request it may buffer two seconds, which
+// would hold the game that much longer after the sound.
+constexpr std::uint64_t kDeviceLatencyMs = 100;
 // Larger files are not sound effects; they are not read at all.
 constexpr qint64 kLargestWavBytes = 64 * 1024 * 1024;
 
 struct PlaybackJob {
     pa_sample_spec spec{};
+    pa_buffer_attr buffering{};
     std::vector<unsigned char> samples;
     std::size_t pieceBytes = 0;
     std::atomic<bool> cancelled{false};
@@ -68,7 +72,7 @@ std::optional<pa_sample_format_t> PulseFormat(const WavHeader& header) {
 void Play(const std::shared_ptr<PlaybackJob>& job) {
     int error = 0;
     if (pa_simple* stream = pa_simple_new(nullptr, "Marvole", PA_STREAM_PLAYBACK, nullptr, "effect",
-                                          &job->spec, nullptr, nullptr, &error)) {
+                                          &job->spec, nullptr, &job->buffering, &error)) {
         std::size_t written = 0;
         bool failed = false;
         while (written < job->samples.size() && !job->cancelled && !failed) {
@@ -148,6 +152,9 @@ void SystemSoundOutput::PlayToEnd(const QString& path) {
     playedBytes = std::min<std::uint64_t>(playedBytes - playedBytes % header->FrameBytes(),
                                           header->dataLength);
     job->samples.assign(data + header->dataOffset, data + header->dataOffset + playedBytes);
+    const auto unset = static_cast<std::uint32_t>(-1);
+    job->buffering = {unset, static_cast<std::uint32_t>(bytesPerSecond * kDeviceLatencyMs / 1000),
+                      unset, unset, unset};
     job->pieceBytes = std::max<std::uint64_t>(header->FrameBytes(),
                                               bytesPerSecond * kWritePieceMs / 1000 /
                                                   header->FrameBytes() * header->FrameBytes());
