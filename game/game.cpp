@@ -167,9 +167,13 @@ void Game::Button3Click() {
     Host.SetButtonVisible(TableButton::QuitBtn, true);
 }
 
+bool Game::IsTile(int k) {
+    return k >= 1 && k <= TileCount;
+}
+
 void Game::KovaImage1Click(int k) {
     // Only the click that ends a press of this wait counts.
-    if (!PressInWait || k != ClickedTile) {
+    if (!IsTile(k) || !PressInWait || k != ClickedTile) {
         return;
     }
     if (Tile(k).Location == Stock) {
@@ -180,7 +184,7 @@ void Game::KovaImage1Click(int k) {
 void Game::KovaImage1MouseDown(int k, MouseButton /*button*/, bool leftDown, int x, int y) {
     // A press while the match is busy starts nothing, and a second button pressed during a
     // drag does not restart it (the tile's slot stays recorded).
-    if (!WaitingForClick || Dragging) {
+    if (!IsTile(k) || !WaitingForClick || Dragging) {
         return;
     }
     ClickedTile = k;
@@ -202,7 +206,7 @@ void Game::KovaImage1MouseDown(int k, MouseButton /*button*/, bool leftDown, int
 }
 
 void Game::KovaImage1MouseMove(int k, int x, int y) {
-    if (!Dragging || k != ClickedTile) {
+    if (!IsTile(k) || !Dragging || k != ClickedTile) {
         return;
     }
     TDomino& tile = Tile(k);

@@ -52,10 +52,11 @@ public:
     static constexpr int HandSlots = 7; // a hand never holds more tiles
 
     // --- state read by the window ------------------------------------------------------------
-    std::array<TDomino, 28> Tiles; // tile k is Tiles[k - 1]; k = a(a+1)/2 + b + 1
-    int Rule = RuleDoubleSix;      // written by the rules screen between matches
-    int PlayerScore = 0;           // shown in Label6; under rule 0 the tiles the player laid
-    int ComputerScore = 0;         // shown in Label5
+    static constexpr int TileCount = 28;
+    std::array<TDomino, TileCount> Tiles; // tile k is Tiles[k - 1]; k = a(a+1)/2 + b + 1
+    int Rule = RuleDoubleSix;             // written by the rules screen between matches
+    int PlayerScore = 0;                  // shown in Label6; under rule 0 the tiles the player laid
+    int ComputerScore = 0;                // shown in Label5
     bool Abandoned = false;
 
     // The chain: its two end tiles (the same tile while it holds one, none while it is empty)
@@ -163,6 +164,7 @@ public:
     // Swaps the tile's two values for good, then draws it.
     void Flip(TDomino& tile);
 
+    static bool IsTile(int k); // 1..28
     TDomino& Tile(int k) { return Tiles[k - 1]; }
     const TDomino& Tile(int k) const { return Tiles[k - 1]; }
     int NumberOf(const TDomino& tile) const { return static_cast<int>(&tile - Tiles.data()) + 1; }

@@ -7,7 +7,7 @@
 namespace {
 
 // The first double of a hand in tile order, which is its lowest; none when it holds none.
-TDomino* LowestDouble(std::array<TDomino, 28>& tiles, Location hand) {
+TDomino* LowestDouble(std::array<TDomino, Game::TileCount>& tiles, Location hand) {
     for (TDomino& tile : tiles) {
         if (tile.Location == hand && tile.IsDouble()) {
             return &tile;
@@ -17,7 +17,7 @@ TDomino* LowestDouble(std::array<TDomino, 28>& tiles, Location hand) {
 }
 
 // The tile of a hand with the smallest pip sum, the lowest tile number on ties.
-TDomino* LightestTile(std::array<TDomino, 28>& tiles, Location hand) {
+TDomino* LightestTile(std::array<TDomino, Game::TileCount>& tiles, Location hand) {
     TDomino* lightest = nullptr;
     for (TDomino& tile : tiles) {
         if (tile.Location == hand && (!lightest || tile.Weight() < lightest->Weight())) {
@@ -34,6 +34,10 @@ void Game::Button1Click() {
         return;
     }
     Running = true;
+    // A rule the settings could not name plays as the first one.
+    if (Rule < RuleDoubleSix || Rule > RuleBergen) {
+        Rule = RuleDoubleSix;
+    }
     Abandoned = false;
     PlayerScore = 0;
     ShowScore(PlayerHand);
@@ -137,7 +141,7 @@ bool Game::DrawForTheStart(int& ComputerMark, int& PlayerMark) {
         Reveal(players);
         int drawn = 0;
         do {
-            drawn = Random.Below(28) + 1;
+            drawn = Random.Below(TileCount) + 1;
         } while (drawn == ClickedTile);
         TDomino& computers = Tile(drawn);
         Host.SetCommentColour(TextColour::Black);
@@ -204,7 +208,7 @@ void Game::Deal() {
         for (int slot = 1; slot <= HandSlots; ++slot) {
             int k = 0;
             do {
-                k = Random.Below(28) + 1;
+                k = Random.Below(TileCount) + 1;
             } while (Tile(k).Location != Stock);
             TDomino& tile = Tile(k);
             tile.Location = hand;

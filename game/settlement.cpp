@@ -16,7 +16,7 @@ std::string Prefix(int rule) {
     return rule == RuleDoubleSix ? "Partie " : "Manche ";
 }
 
-int DoublesIn(const std::array<TDomino, 28>& tiles, Location hand) {
+int DoublesIn(const std::array<TDomino, Game::TileCount>& tiles, Location hand) {
     int doubles = 0;
     for (const TDomino& tile : tiles) {
         doubles += tile.Location == hand && tile.IsDouble() ? 1 : 0;
@@ -24,7 +24,7 @@ int DoublesIn(const std::array<TDomino, 28>& tiles, Location hand) {
     return doubles;
 }
 
-int NonDoublePipsIn(const std::array<TDomino, 28>& tiles, Location hand) {
+int NonDoublePipsIn(const std::array<TDomino, Game::TileCount>& tiles, Location hand) {
     int pips = 0;
     for (const TDomino& tile : tiles) {
         pips += tile.Location == hand && !tile.IsDouble() ? tile.Weight() : 0;

@@ -118,6 +118,17 @@ TEST_P(WholeMatch, PlaysToItsEndWithTheRulesMessages) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRule, WholeMatch, testing::Values(0, 1, 2, 3));
 
+TEST(Match, UnderARuleTheSettingsCouldNotNameIsASingleRoundOfTheFirstRule) {
+    TestTable t;
+    t.Table.Rule = 7;
+    RandomPlayer player(t.Table, 5);
+    player.PlayOn(t.Host);
+    t.Table.Button1Click();
+    EXPECT_EQ(t.Table.Rule, RuleDoubleSix);
+    EXPECT_EQ(std::count(t.Host.Log.begin(), t.Host.Log.end(), "show: PassBtn"), 1);
+    EXPECT_FALSE(t.Table.MatchRunning());
+}
+
 TEST(AbandonedMatch, AnAbandonInTheThirdRoundEndsItWithNoSummaryNorResult) {
     TestTable t;
     t.Table.Rule = RuleDoubleSixPoints;

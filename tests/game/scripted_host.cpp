@@ -178,7 +178,7 @@ void ScriptedHost::ActAt(Moment moment) {
 void ScriptedHost::Perform(const PlayerAction& a) {
     Record("player: " + Describe(a));
     Game& game = *Table;
-    const TileImage image = a.Tile ? game.Tile(a.Tile).Image : TileImage{};
+    const TileImage image = Game::IsTile(a.Tile) ? game.Tile(a.Tile).Image : TileImage{};
     const int cx = image.Width / 2, cy = image.Height / 2;
     switch (a.What) {
     case PlayerAction::Kind::Click:

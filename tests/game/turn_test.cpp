@@ -241,6 +241,15 @@ TEST_F(Turns, ADroppedTileIsLaidAtTheNearerEndAndARefusedOneGoesBackToItsOwnSlot
     EXPECT_THAT(t.Host.Sounds(), ElementsAre("bad", "clicdom", "abandon"));
 }
 
+TEST_F(Turns, EventsNamingNoTileAreIgnored) {
+    Deal({TileOf(6, 6)}, {TileOf(5, 1)}, TileOf(5, 5));
+    t.Host.Then({ClickTile(0), PressTile(29, MouseButton::Left, 1, 1), MoveTile(29, 5, 5),
+                 ReleaseTile(29, MouseButton::Left, 5, 5), AbandonMatch()});
+    t.Table.TurnLoop();
+    EXPECT_THAT(t.Host.Sounds(), ElementsAre("abandon"));
+    EXPECT_EQ(t.Host.Stuck, 0);
+}
+
 // --- an abandon ends the round at once ------------------------------------------------------
 
 TEST_F(Turns, AnAbandonDuringTheComputersRemarkStopsTheRoundWithNoSpuriousWin) {
