@@ -125,7 +125,7 @@ TEST(Match, UnderARuleTheSettingsCouldNotNameIsASingleRoundOfTheFirstRule) {
     player.PlayOn(t.Host);
     t.Table.Button1Click();
     EXPECT_EQ(t.Table.Rule, RuleDoubleSix);
-    EXPECT_EQ(std::count(t.Host.Log.begin(), t.Host.Log.end(), "show: PassBtn"), 1);
+    EXPECT_EQ(t.Host.RoundsPlayed, 1);
     EXPECT_FALSE(t.Table.MatchRunning());
 }
 
@@ -214,14 +214,12 @@ SoakTotals PlaySoak(int rule, int rounds, std::uint32_t seed) {
             check(Describe(action));
         }
     };
-    int roundsPlayed = 0;
-    while (roundsPlayed < rounds && faults.empty()) {
+    while (t.Host.RoundsPlayed < rounds && faults.empty()) {
         t.Host.Log.clear();
         logAtAbandon = 0;
         t.Table.Button1Click();
         ++totals.Matches;
         const std::vector<std::string>& log = t.Host.Log;
-        roundsPlayed += static_cast<int>(std::count(log.begin(), log.end(), "show: PassBtn"));
         EXPECT_EQ(t.Host.Stuck, 0);
         EXPECT_FALSE(t.Table.MatchRunning());
         if (t.Table.Abandoned) {
@@ -231,7 +229,7 @@ SoakTotals PlaySoak(int rule, int rounds, std::uint32_t seed) {
             EXPECT_EQ(t.Table.CountIn(Stock), 28);
         }
     }
-    totals.Rounds = roundsPlayed;
+    totals.Rounds = t.Host.RoundsPlayed;
     EXPECT_THAT(faults, IsEmpty());
     return totals;
 }

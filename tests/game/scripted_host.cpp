@@ -268,6 +268,7 @@ void ScriptedHost::SetScoreColour(ScoreLabel label, TextColour colour) {
 
 void ScriptedHost::SetButtonVisible(TableButton button, bool visible) {
     Visible[static_cast<std::size_t>(button)] = visible;
+    RoundsPlayed += button == TableButton::PassBtn && visible ? 1 : 0;
     Record(std::string(visible ? "show: " : "hide: ") + Name(button));
 }
 

@@ -86,7 +86,8 @@ public:
     std::string ScoreText[2];                 // Label5, Label6 as they stand
     TextColour ScoreColour[2] = {TextColour::Black, TextColour::Black};
     bool Busy = false;
-    int Moves = 0; // TileMoved notifications
+    int Moves = 0;        // TileMoved notifications
+    int RoundsPlayed = 0; // times the Pass button appeared: once for every round played
 
     // --- GameHost ------------------------------------------------------------------------------
     void Say(const std::string& text, int milliseconds) override;
