@@ -29,6 +29,8 @@ int RunMarvole(int argc, char** argv) {
     logo.reset();
     SetApplicationBusy(false);
 
-    form.show();
+    // Its geometry is already the screen's; the full-screen state lets a window manager keep its
+    // panels from covering the table.
+    form.showFullScreen();
     return app.exec();
 }
