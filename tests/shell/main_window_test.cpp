@@ -312,15 +312,37 @@ TEST_F(Table, TilePicturesMirrorTheGameAfterTheShuffle) {
     }
 }
 
-TEST_F(Table, ClosingTheWindowDuringAMatchEndsItAtOnceWritesTheSettingsAndEndsTheProgram) {
-    auto form = MakeForm();
-    form->LoadSkin();
-    form->CurrentGame().ShuffleToStock();
-    QTimer::singleShot(100, form.get(), [&] { form->close(); });
-    form->Button1Click();
-    EXPECT_FALSE(form->CurrentGame().MatchRunning());
-    EXPECT_EQ(ends->count(), 1);
-    EXPECT_EQ(Store().value("Options/DominosFolder").toString(), "Model 03");
+TEST_F(Table, EndingTheProgramDuringAMatchUnwindsItAtOnceAndWritesTheSettings) {
+    struct Case {
+        int rule;          // 0: the player is asked for a tile; 3: a message opens the round
+        bool byQuitButton; // else the window is closed
+    };
+    for (const Case c : {Case{0, false}, Case{0, true}, Case{3, false}, Case{3, true}}) {
+        auto form = MakeForm();
+        form->CurrentGame().Rule = c.rule;
+        form->LoadSkin();
+        form->CurrentGame().ShuffleToStock();
+        // Once the match waits for the player: in the tile wait, or with the message open.
+        QTimer watcher;
+        watcher.callOnTimeout(form.get(), [&] {
+            if (c.rule == 3 && !form->GraphMess->isVisible())
+                return;
+            watcher.stop();
+            if (c.byQuitButton)
+                form->Button4Click();
+            else
+                form->close();
+        });
+        watcher.start(50);
+        form->Button1Click();
+
+        EXPECT_FALSE(form->CurrentGame().MatchRunning()) << c.rule << c.byQuitButton;
+        EXPECT_FALSE(form->GraphMess->isVisible());
+        EXPECT_EQ(ends->count(), 1);
+        EXPECT_EQ(Store().value(QStringLiteral("Options/Règles")).toString(),
+                  QString::number(c.rule));
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST_F(Table, AnotherTileSetFromTheOptionsRepaintsEveryTileWhereItLies) {
