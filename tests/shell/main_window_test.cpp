@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -82,12 +83,17 @@ protected:
         return form;
     }
 
-    // Runs action once the modal window in front is up.
+    // Runs action once, as soon as a modal window is up.
     static void WhenModal(const std::function<void(QWidget*)>& action) {
-        QTimer::singleShot(0, [action] {
-            if (QWidget* modal = QApplication::activeModalWidget())
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, action] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                poll->stop();
+                poll->deleteLater();
                 action(modal);
+            }
         });
+        poll->start(5);
     }
 
     FixtureTree tree;
@@ -381,4 +387,45 @@ TEST_F(Table, ARefusedTileSetLeavesTheSetInUseAndTheSettingNamingIt) {
     ChooseInOptions(*form, "Abime", true);
     EXPECT_EQ(form->DominosFolder, "Model 03");
     EXPECT_EQ(FirstPixel(form->Tiles->Image(1)->Picture()), QColor(Qt::red));
+}
+
+namespace {
+
+// Collects the areas painted on a widget.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            Region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion Region;
+};
+
+} // namespace
+
+TEST_F(Table, AMovingTileRepaintsOnlyWhatItUncoversAndCovers) {
+    auto form = MakeForm();
+    WhenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->done(1); });
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QTest::qWait(50);
+
+    Game& game = form->CurrentGame();
+    const int k = game.StackingOrder().back();
+    TileImage& image = game.Tiles[k - 1].Image;
+    const QRect before(image.Left, image.Top, image.Width, image.Height);
+    PaintedArea background(form->Fond);
+    for (int step = 0; step < 10; ++step) {
+        image.Top -= 3;
+        image.Left += 2;
+        form->TileMoved(k);
+        QCoreApplication::processEvents();
+    }
+    const QRect after(image.Left, image.Top, image.Width, image.Height);
+    EXPECT_FALSE(background.Region.isEmpty()) << "the background shows where the tile was";
+    EXPECT_TRUE((QRegion(before) + after).boundingRect().contains(background.Region.boundingRect()))
+        << "painted: " << background.Region.boundingRect().width() << "x"
+        << background.Region.boundingRect().height();
 }
