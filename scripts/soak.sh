@@ -20,9 +20,7 @@ elif [[ $# -eq 0 || $1 != --replay ]]; then
 fi
 args+=("$@")
 
-if ! command -v cmake >/dev/null || ! dpkg-query -W libgtest-dev >/dev/null 2>&1; then
-    bash scripts/install-deps.sh
-fi
+bash scripts/install-deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVOLE_BUILD_GUI=OFF \
     -DMARVOLE_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" --target marvole_soak -j"$(nproc)" >/dev/null
