@@ -27,9 +27,7 @@ cmake --build "$build" -j"$(nproc)" >/dev/null
 # Inputs larger than this are no bitmap, font or sound the readers need to meet.
 declare -A max_len=([wav_header]=4096 [font_name]=4096 [tile_set]=16384)
 export QT_QPA_PLATFORM=offscreen
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Qt keeps a few allocations for the life of the process; the fuzzers do not look for leaks.
-export ASAN_OPTIONS=detect_leaks=0
+source scripts/sanitizers.sh
 failed=()
 for target in "${targets[@]}"; do
     [[ -v "max_len[$target]" ]] || { echo "fuzz: no target $target" >&2; exit 2; }

@@ -1,7 +1,8 @@
 // Writes the seed corpus of each fuzz target: a few small, valid and nearly valid inputs of
 // every kind the readers meet, made here rather than committed as binaries.
 //
-//   make_seeds OUTPUT_FOLDER   writes OUTPUT_FOLDER/wav, /font and /tile_set
+//   make_seeds OUTPUT_FOLDER   writes OUTPUT_FOLDER/<target> for each target: wav_header,
+//                              font_name and tile_set
 #include "sound_tile_set.h"
 
 #include <QByteArray>
@@ -239,7 +240,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    const bool written = WriteAll(out + "/wav", Sounds()) && WriteAll(out + "/font", Fonts()) &&
+    const bool written = WriteAll(out + "/wav_header", Sounds()) &&
+                         WriteAll(out + "/font_name", Fonts()) &&
                          WriteAll(out + "/tile_set", TileSetInputs());
     if (!written) {
         std::fprintf(stderr, "make_seeds: cannot write into %s\n", argv[1]);

@@ -228,8 +228,12 @@ int main(int argc, char** argv) {
     if (fault.isEmpty() && runningAtEnd && !QuitThroughTheProgram(*run, panel)) {
         fault = "the program does not end through its own Quit";
     }
-    if (fault.isEmpty() && run && !run->Running() && !run->EndedCleanly()) {
-        fault = "the program's last Quit ended with " + run->HowItEnded();
+    if (fault.isEmpty() && runningAtEnd) {
+        if (run->EndedCleanly()) {
+            ++quits;
+        } else {
+            fault = "the program's last Quit ended with " + run->HowItEnded();
+        }
     }
     run.reset();
     const QStringList found = SanitizerReports(reports);
