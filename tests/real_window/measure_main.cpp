@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <unistd.h>
 #include <vector>
@@ -39,6 +40,7 @@ struct Pictures {
 
 struct LaunchTimes {
     qint64 Splash = -1, Rules = -1, Table = -1;
+    qint64 ReleaseSent = -1; // the time xdotool took to send the release
 };
 
 [[noreturn]] void Fail(const char* what) {
@@ -51,9 +53,14 @@ QList<QPoint> WithCentre(QList<QPoint> points) {
     return points;
 }
 
-// The share of one processor the program took over the window, in percent; the kernel counts
-// in clock ticks (10 ms), so over 10 s a share below 0.1 % reads 0.
-double ProcessorShare(const ProgramRun& run, int windowMs) {
+// The processor time the program took over a window, and its share of one processor in
+// percent. The kernel counts in clock ticks (10 ms), so over 10 s a share below 0.1 % reads 0.
+struct ProcessorUse {
+    std::uint64_t Ticks = 0;
+    double Percent = 0;
+};
+
+ProcessorUse ProcessorShare(const ProgramRun& run, int windowMs) {
     const auto before = run.ProcessorTicks();
     QElapsedTimer clock;
     clock.start();
@@ -63,7 +70,8 @@ double ProcessorShare(const ProgramRun& run, int windowMs) {
         Fail("the program ended while it was measured");
     }
     const double seconds = clock.elapsed() / 1000.0;
-    return 100.0 * double(*after - *before) / double(sysconf(_SC_CLK_TCK)) / seconds;
+    const std::uint64_t ticks = *after - *before;
+    return {ticks, 100.0 * double(ticks) / double(sysconf(_SC_CLK_TCK)) / seconds};
 }
 
 } // namespace
@@ -125,19 +133,24 @@ int main(int argc, char** argv) {
             Fail("the rules screen does not show");
         }
         t.Rules = clock.elapsed();
-        // From the moment the click is sent.
+        // Timed from the release of the button, which confirms; the release is sent within the
+        // few milliseconds xdotool takes to start.
+        input.MoveTo(panel + PanelPoints::RulesPlay);
+        input.Press(1);
         QElapsedTimer confirm;
         confirm.start();
-        input.Click(panel + PanelPoints::RulesPlay);
+        input.Release(1);
+        const qint64 released = confirm.elapsed();
         if (!ScreenProbe::WaitFor(tableShown, StepTimeoutMs)) {
             Fail("the table does not show after confirming the rule");
         }
         t.Table = confirm.elapsed();
+        t.ReleaseSent = released;
         launches.push_back(t);
         std::printf("run %d: launch to splash %lld ms, to rules screen %lld ms; confirm to table "
-                    "%lld ms\n",
+                    "%lld ms (xdotool took %lld ms to release)\n",
                     r + 1, static_cast<long long>(t.Splash), static_cast<long long>(t.Rules),
-                    static_cast<long long>(t.Table));
+                    static_cast<long long>(t.Table), static_cast<long long>(t.ReleaseSent));
         std::fflush(stdout);
 
         if (r + 1 < runs) {
@@ -147,12 +160,15 @@ int main(int argc, char** argv) {
         }
 
         // The last run goes on to a match.
+        const auto startupTicks = run.ProcessorTicks().value_or(0);
+        std::printf("processor time from launch to the table: %llu ms\n",
+                    static_cast<unsigned long long>(startupTicks * 1000 / sysconf(_SC_CLK_TCK)));
         ScreenProbe::Pause(SettleMs);
-        const double idleFirst = ProcessorShare(run, CpuWindowMs);
+        const ProcessorUse idleFirst = ProcessorShare(run, CpuWindowMs);
 
         input.Click(panel + PanelPoints::PlayButton);
         ScreenProbe::Pause(SettleMs);
-        const double startClick = ProcessorShare(run, CpuWindowMs);
+        const ProcessorUse startClick = ProcessorShare(run, CpuWindowMs);
 
         // A stock tile decides who starts; a tie asks again. The player's turn has come once
         // his hand is dealt (the table's background no longer shows at his first slot).
@@ -175,13 +191,13 @@ int main(int argc, char** argv) {
             Fail("the player's hand is never dealt");
         }
         ScreenProbe::Pause(SettleMs);
-        const double playerTurn = ProcessorShare(run, CpuWindowMs);
+        const ProcessorUse playerTurn = ProcessorShare(run, CpuWindowMs);
         const auto resident = run.ResidentKiB();
         const auto peak = run.PeakResidentKiB();
 
         input.Click(panel + PanelPoints::AbortButton);
         ScreenProbe::Pause(SettleMs);
-        const double idleBetween = ProcessorShare(run, CpuWindowMs);
+        const ProcessorUse idleBetween = ProcessorShare(run, CpuWindowMs);
 
         input.Click(panel + PanelPoints::QuitButton);
         if (!run.WaitForEnd(StepTimeoutMs)) {
@@ -190,10 +206,14 @@ int main(int argc, char** argv) {
 
         std::printf("resident memory in the player's turn: %.1f MiB (peak %.1f MiB)\n",
                     resident.value_or(0) / 1024.0, peak.value_or(0) / 1024.0);
-        std::printf("processor share over %d s: table before the first match %.2f %%, "
-                    "start-of-round click %.2f %%, player's turn %.2f %%, idle between matches "
-                    "%.2f %%\n",
-                    CpuWindowMs / 1000, idleFirst, startClick, playerTurn, idleBetween);
+        std::printf("processor share over %d s (ticks of 10 ms): table before the first match "
+                    "%.2f %% (%llu), start-of-round click %.2f %% (%llu), player's turn %.2f %% "
+                    "(%llu), idle between matches %.2f %% (%llu)\n",
+                    CpuWindowMs / 1000, idleFirst.Percent,
+                    static_cast<unsigned long long>(idleFirst.Ticks), startClick.Percent,
+                    static_cast<unsigned long long>(startClick.Ticks), playerTurn.Percent,
+                    static_cast<unsigned long long>(playerTurn.Ticks), idleBetween.Percent,
+                    static_cast<unsigned long long>(idleBetween.Ticks));
     }
     if (runs > 1) {
         auto median = [&](qint64 LaunchTimes::*field) {
