@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "busy_cursor.h"
+#include "click_through_hints.h"
 #include "layout.h"
 #include "logo.h"
 #include "main_window.h"
@@ -17,6 +18,7 @@ int RunMarvole(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Marvole"));
     QApplication::setApplicationDisplayName(QStringLiteral("Marvole"));
     QGuiApplication::setDesktopFileName(QStringLiteral("marvole"));
+    ClickThroughHints::Install();
 
     SetApplicationBusy(true);
     const QString exeDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + '/';

@@ -22,6 +22,8 @@ constexpr QPoint RulesPlayPicture{167 + 99, 411 + 33};
 constexpr QPoint PlayButton{700 + 32, 406 + 68};
 constexpr QPoint QuitButton{582 + 56, 544 + 23};
 constexpr QPoint FirstStockTile{131 + 26, 417 + 13};
+// A hint shows a little below and to the right of the pointer that rests on its control.
+constexpr QPoint OnTheHint{12, 26};
 // Corners of the table's background that no control covers.
 constexpr QPoint FreeCorners[] = {{3, 3}, {796, 3}, {3, 596}, {796, 596}};
 
@@ -100,6 +102,37 @@ TEST(RealProgram, PlaysFromTheRulesScreenToQuitAndKeepsItsSettings) {
     EXPECT_EQ(settings.value(QStringLiteral("Règles")).toString(), "2");
     EXPECT_EQ(settings.value("WantSound").toString(), "1");
     EXPECT_EQ(settings.value("DominosFolder").toString(), "Model 03");
+}
+
+// The pointer rests on a rule picture until its hint shows, over the lower part of the picture;
+// a click on the hint still chooses the rule, as it does on a desktop where hints let the mouse
+// through.
+TEST(RealProgram, ChoosesTheRuleClickedThroughThePicturesHint) {
+    if (const QString missing = XSession::MissingTools(); !missing.isEmpty())
+        GTEST_SKIP() << "missing " << missing.toStdString();
+    XSession session;
+    ASSERT_TRUE(session.StartServer(Screen));
+    ASSERT_TRUE(session.StartProgram(QStringLiteral(MARVOLE_EXECUTABLE)));
+    const QPoint panel = CentredPanelOrigin(Screen);
+    ASSERT_TRUE(XSession::PollUntil(
+        [&] { return !session.VisibleWindows(RulesScreenTitle).isEmpty(); }, StartMs));
+
+    const QPoint hint = panel + MugginsPicture + OnTheHint;
+    session.MoveTo(panel + MugginsPicture);
+    const QRgb picture = At(session.Screenshot(), hint);
+    ASSERT_TRUE(
+        XSession::PollUntil([&] { return At(session.Screenshot(), hint) != picture; }, StepMs))
+        << "the picture's hint shows";
+    session.Click(hint);
+    session.Click(panel + RulesPlayPicture);
+    ASSERT_TRUE(XSession::PollUntil(
+        [&] { return session.VisibleWindows(RulesScreenTitle).isEmpty(); }, StepMs));
+    session.Click(panel + QuitButton);
+    ASSERT_TRUE(session.WaitForProgramEnd(StepMs));
+
+    QSettings settings(session.ConfigHome() + "/KOVA/Marvole.conf", QSettings::IniFormat);
+    EXPECT_EQ(settings.value(QStringLiteral("Options/Règles")).toString().toStdString(), "2")
+        << "the click on the hint chose the muggins";
 }
 
 int main(int argc, char** argv) {
