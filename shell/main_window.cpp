@@ -215,7 +215,9 @@ void TForm1::Button5Click() {
         EndWithoutSaving();
         return;
     }
-    if (result == 1 && game_.Rule != remembered)
+    // Left by its play picture or otherwise (the Escape key, the window closed), the screen keeps
+    // the rule chosen last: the table then shows that rule's skin, whose title names the game.
+    if (game_.Rule != remembered)
         LoadSkin();
 }
 

@@ -269,18 +269,38 @@ TEST_F(Table, QuitAbandonsHidesTheTableWritesTheSettingsAndEndsTheProgram) {
     EXPECT_EQ(Store().value(QStringLiteral("Options/Règles")).toString(), "2");
 }
 
-TEST_F(Table, ConfirmingAnotherRuleOnTheRulesScreenLoadsItsSkin) {
+enum class LeaveRules { PlayPicture, EscapeKey, WindowClosed };
+
+class RulesScreenLeft : public Table, public ::testing::WithParamInterface<LeaveRules> {};
+
+// However the rules screen is left, but by its quit, the rule chosen last is in force and the
+// table shows its skin, whose title names the game being played.
+TEST_P(RulesScreenLeft, AfterAnotherRuleWasChosenShowsTheSkinOfThatRule) {
     auto form = MakeForm();
     form->LoadSkin();
     WhenModal([&](QWidget*) {
         Click(form->RulesScreen->RulePictures[2]);
-        Click(form->RulesScreen->KovaImage1);
+        switch (GetParam()) {
+        case LeaveRules::PlayPicture:
+            Click(form->RulesScreen->KovaImage1);
+            break;
+        case LeaveRules::EscapeKey:
+            QTest::keyClick(form->RulesScreen->windowHandle(), Qt::Key_Escape);
+            break;
+        case LeaveRules::WindowClosed:
+            form->RulesScreen->close();
+            break;
+        }
     });
     form->Button5Click();
     EXPECT_EQ(form->CurrentGame().Rule, 2);
     EXPECT_EQ(FirstPixel(form->Fond->Picture()), Skin(2, "fond.bmp"));
     EXPECT_EQ(ends->count(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, RulesScreenLeft,
+                         ::testing::Values(LeaveRules::PlayPicture, LeaveRules::EscapeKey,
+                                           LeaveRules::WindowClosed));
 
 TEST_F(Table, TheRulesScreensQuitEndsTheProgramWithoutWritingTheSettings) {
     auto form = MakeForm();
