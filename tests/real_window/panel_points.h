@@ -28,8 +28,7 @@ inline constexpr QPoint AbortButton = Middle(Layout::AbortBtnRect);
 inline constexpr QPoint OptionsButton = Middle(Layout::OptBtnRect);
 inline constexpr QPoint RulesButton = Middle(Layout::RulesBtnRect);
 inline constexpr QPoint QuitButton = Middle(Layout::QuitBtnRect);
-inline constexpr QPoint MessageOk{Layout::MessageOffset.x() + Layout::MessageOkRect.x() + 60,
-                                  Layout::MessageOffset.y() + Layout::MessageOkRect.y() + 25};
+inline constexpr QPoint MessageOk = Layout::MessageOffset + Middle(Layout::MessageOkRect);
 
 // The middle of stock cell (column, row), of the player's hand slot (1..7), and the chain area.
 inline constexpr QPoint StockCell(int column, int row) {
