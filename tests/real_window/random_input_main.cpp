@@ -23,9 +23,11 @@
 #include <QScreen>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -185,6 +187,25 @@ int main(int argc, char** argv) {
     }
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     const QPoint panel = CentredPanelOrigin(screen);
+    // Where the actions landed: the rules screen, the table (its background shows), or
+    // elsewhere (a dialog over the table, the rule text, the options).
+    std::vector<QImage> fonds;
+    for (int rule = 0; rule < 4; ++rule) {
+        fonds.emplace_back(QFileInfo(program).absolutePath() +
+                           QStringLiteral("/graphs/jeu/model%1/fond.bmp").arg(rule));
+    }
+    int onRules = 0, onTable = 0, elsewhere = 0;
+    auto tally = [&] {
+        if (ScreenProbe::Shows(menu, panel, PanelPoints::FreeCorners)) {
+            ++onRules;
+        } else if (std::any_of(fonds.begin(), fonds.end(), [&](const QImage& fond) {
+                       return ScreenProbe::Shows(fond, panel, PanelPoints::FreeCorners);
+                   })) {
+            ++onTable;
+        } else {
+            ++elsewhere;
+        }
+    };
     QFile actions(reports + "/actions.log");
     actions.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QTextStream log(&actions);
@@ -212,6 +233,7 @@ int main(int argc, char** argv) {
                 break;
             }
         }
+        tally();
         player.Act();
         if (!SanitizerReports(reports).isEmpty()) {
             fault = "a sanitizer reported";
@@ -244,6 +266,9 @@ int main(int argc, char** argv) {
     std::printf("random input: seed %u, %d actions in %.0f s, %d run(s) of the program, %d "
                 "ended through its own Quit\n",
                 seed, player.Actions, clock.elapsed() / 1000.0, runs, quits);
+    std::printf("random input: %d actions on the rules screen, %d on the table, %d over a dialog "
+                "or another window\n",
+                onRules, onTable, elsewhere);
     for (const QString& report : found) {
         QFile file(report);
         file.open(QIODevice::ReadOnly);
