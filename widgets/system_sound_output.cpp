@@ -33,7 +33,7 @@ constexpr std::uint64_t kDeviceLatencyMs = 100;
 constexpr qint64 kLargestWavBytes = 64 * 1024 * 1024;
 
 struct PlaybackJob {
-    pa_sample_spec spec{};
+    pa_sample_spec sampleFormat{};
     pa_buffer_attr buffering{};
     std::vector<unsigned char> samples;
     std::size_t pieceBytes = 0;
@@ -72,7 +72,7 @@ std::optional<pa_sample_format_t> PulseFormat(const WavHeader& header) {
 void Play(const std::shared_ptr<PlaybackJob>& job) {
     int error = 0;
     if (pa_simple* stream = pa_simple_new(nullptr, "Marvole", PA_STREAM_PLAYBACK, nullptr, "effect",
-                                          &job->spec, nullptr, &job->buffering, &error)) {
+                                          &job->sampleFormat, nullptr, &job->buffering, &error)) {
         std::size_t written = 0;
         bool failed = false;
         while (written < job->samples.size() && !job->cancelled && !failed) {
@@ -141,10 +141,11 @@ void SystemSoundOutput::PlayToEnd(const QString& path) {
         return;
 
     auto job = std::make_shared<PlaybackJob>();
-    job->spec.format = *format;
-    job->spec.rate = header->sampleRate;
-    job->spec.channels = static_cast<std::uint8_t>(std::min<std::uint16_t>(header->channels, 255));
-    if (header->channels > PA_CHANNELS_MAX || !pa_sample_spec_valid(&job->spec))
+    job->sampleFormat.format = *format;
+    job->sampleFormat.rate = header->sampleRate;
+    job->sampleFormat.channels =
+        static_cast<std::uint8_t>(std::min<std::uint16_t>(header->channels, 255));
+    if (header->channels > PA_CHANNELS_MAX || !pa_sample_spec_valid(&job->sampleFormat))
         return;
     const std::uint64_t bytesPerSecond = std::uint64_t(header->sampleRate) * header->FrameBytes();
     const std::uint64_t playedMs = std::min(header->durationMs, kLongestSoundToEndMs);
