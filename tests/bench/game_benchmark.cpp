@@ -100,7 +100,8 @@ void ChooseComputerMove(benchmark::State& state) {
 }
 BENCHMARK(ChooseComputerMove)->DenseRange(0, 3)->ArgName("rule");
 
-// Lays a whole chain, tile after tile, as the computer would; one item is one tile laid.
+// Lays a whole chain, tile after tile, as the computer would; one item is one tile laid, and
+// per_tile is the processor time of one PlaceOnChain.
 void PlaceOnChain(benchmark::State& state) {
     const int rule = static_cast<int>(state.range(0));
     std::vector<std::vector<int>> sequences;
@@ -125,6 +126,9 @@ void PlaceOnChain(benchmark::State& state) {
         i = (i + 1) % sequences.size();
     }
     state.SetItemsProcessed(laid);
+    // An iteration lays a whole chain: the time of one tile is what matters.
+    state.counters["per_tile"] = benchmark::Counter(
+        static_cast<double>(laid), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PlaceOnChain)->DenseRange(0, 3)->ArgName("rule");
 
