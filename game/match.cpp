@@ -43,6 +43,10 @@ void Game::Button1Click() {
     ShowScore(PlayerHand);
     ComputerScore = 0;
     ShowScore(ComputerHand);
+    // Red tells that a side's last action scored; the last match's colours mean nothing here,
+    // and under rules 0 and 1 nothing else would ever clear them.
+    Host.SetScoreColour(ScoreLabel::Label5, TextColour::White);
+    Host.SetScoreColour(ScoreLabel::Label6, TextColour::White);
     if (Rule == RuleDoubleSix) {
         // A single round, whose settlement has already told its result.
         NewRound();

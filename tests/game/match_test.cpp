@@ -129,6 +129,30 @@ TEST(Match, UnderARuleTheSettingsCouldNotNameIsASingleRoundOfTheFirstRule) {
     EXPECT_FALSE(t.Table.MatchRunning());
 }
 
+// A muggins or Bergen match may end, or be abandoned, with a score shown in red: the next match
+// shows both scores in white from its start, under every rule.
+class NextMatch : public testing::TestWithParam<int> {};
+
+TEST_P(NextMatch, StartsWithBothScoresInWhite) {
+    TestTable t;
+    t.Table.Rule = GetParam();
+    t.Host.SetScoreColour(ScoreLabel::Label5, TextColour::Red);
+    t.Host.SetScoreColour(ScoreLabel::Label6, TextColour::Red);
+    std::vector<TextColour> coloursAtFirstPause;
+    t.Host.OnMoment = [&](Moment) {
+        if (coloursAtFirstPause.empty()) {
+            coloursAtFirstPause = {t.Host.ScoreColour[0], t.Host.ScoreColour[1]};
+        }
+    };
+    t.Host.Improvise = [&](Moment moment) -> std::optional<PlayerAction> {
+        return moment == Moment::Wait ? std::optional(AbandonMatch()) : std::nullopt;
+    };
+    t.Table.Button1Click();
+    EXPECT_THAT(coloursAtFirstPause, testing::ElementsAre(TextColour::White, TextColour::White));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRule, NextMatch, testing::Values(0, 1, 2, 3));
+
 TEST(AbandonedMatch, AnAbandonInTheThirdRoundEndsItWithNoSummaryNorResult) {
     TestTable t;
     t.Table.Rule = RuleDoubleSixPoints;
