@@ -33,8 +33,8 @@ bool ClickThroughHints::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Show || !watched->isWidgetType())
         return false;
     auto* hint = static_cast<QWidget*>(watched);
+    // Told before the window is mapped; the mouse is let through right after.
     if (hint->windowType() == Qt::ToolTip)
-        // Told before the window is mapped; the shape is given right after.
         QTimer::singleShot(0, hint, [hint] { LetTheMouseThrough(hint); });
     return false;
 }
