@@ -4,19 +4,13 @@
 #include "domino.h"
 #include "game_host.h"
 #include "random_source.h"
+#include "table_layout.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-// Picture sizes of the tile set in use; a tile's image takes the size of the picture it shows.
-struct TileSizes {
-    int FaceHWidth = 52, FaceHHeight = 26; // DH.bmp: face up, lying
-    int FaceVWidth = 26, FaceVHeight = 52; // DV.bmp: face up, upright
-    int BackWidth = 52, BackHeight = 26;   // DHR.bmp: face down
-};
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -35,21 +29,21 @@ public:
     Game& operator=(const Game&) = delete;
 
     // --- layout of the 800x600 table, in table pixels ----------------------------------------
-    static constexpr int StockLeft = 131; // left of stock column 0
-    static constexpr int StockTop = 417;  // top of stock row 0
-    static constexpr int CellWidth = 54;  // pitch of stock columns and hand slots
-    static constexpr int CellHeight = 28; // pitch of stock rows
-    static constexpr int ComputerHandLeft = 210;
-    static constexpr int ComputerHandTop = 78;
-    static constexpr int TableLeft = 76; // the chain area; its first tile lies at its top-left
-    static constexpr int TableTop = 144;
-    static constexpr int TableRight = 722;
-    static constexpr int TableBottom = 306;
-    static constexpr int PlayerHandLeft = 210;
-    static constexpr int PlayerHandTop = 340;
-    static constexpr int StockColumns = 7;
-    static constexpr int StockRows = 4;
-    static constexpr int HandSlots = 7; // a hand never holds more tiles
+    static constexpr int StockLeft = TableLayout::StockCorner.X; // left of stock column 0
+    static constexpr int StockTop = TableLayout::StockCorner.Y;   // top of stock row 0
+    static constexpr int CellWidth = TableLayout::CellWidth;      // pitch of columns and slots
+    static constexpr int CellHeight = TableLayout::CellHeight;    // pitch of stock rows
+    static constexpr int ComputerHandLeft = TableLayout::ComputerHandCorner.X;
+    static constexpr int ComputerHandTop = TableLayout::ComputerHandCorner.Y;
+    static constexpr int TableLeft = TableLayout::ChainArea.Left; // the chain's first tile lies here
+    static constexpr int TableTop = TableLayout::ChainArea.Top;
+    static constexpr int TableRight = TableLayout::ChainArea.Right();
+    static constexpr int TableBottom = TableLayout::ChainArea.Bottom();
+    static constexpr int PlayerHandLeft = TableLayout::PlayerHandCorner.X;
+    static constexpr int PlayerHandTop = TableLayout::PlayerHandCorner.Y;
+    static constexpr int StockColumns = TableLayout::StockColumns;
+    static constexpr int StockRows = TableLayout::StockRows;
+    static constexpr int HandSlots = TableLayout::HandSlots; // a hand never holds more tiles
 
     // --- state read by the window ------------------------------------------------------------
     static constexpr int TileCount = 28;

@@ -35,7 +35,7 @@ void Game::Button1Click() {
     }
     Running = true;
     // A rule the settings could not name plays as the first one.
-    if (Rule < RuleDoubleSix || Rule > RuleBergen) {
+    if (!IsRule(Rule)) {
         Rule = RuleDoubleSix;
     }
     Abandoned = false;

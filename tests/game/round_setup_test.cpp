@@ -177,8 +177,8 @@ TEST(OpeningTile, IsTheComputersHeaviestWithTheLowerNumberOnEqualSums) {
     const TDomino& opened = t.Table.Tile(TileOf(5, 5));
     EXPECT_EQ(opened.Location, Chain);
     EXPECT_TRUE(opened.FaceUp);
-    EXPECT_EQ(opened.Image.Left, Game::TableLeft);
-    EXPECT_EQ(opened.Image.Top, Game::TableTop);
+    EXPECT_EQ(opened.Image.Left, Places::ChainCorner.X);
+    EXPECT_EQ(opened.Image.Top, Places::ChainCorner.Y);
     EXPECT_EQ(t.Table.LeftEnd, &opened);
     EXPECT_EQ(t.Table.RightEnd, &opened);
     EXPECT_EQ(t.Table.ComputerScore, 1); // rule 0 counts the tiles laid
@@ -200,10 +200,10 @@ TEST(Deal, GivesSevenToEachSideInSlotsThePlayersFaceUp) {
     for (const TDomino& tile : t.Table.Tiles) {
         if (tile.Location == PlayerHand) {
             EXPECT_TRUE(tile.FaceUp);
-            EXPECT_EQ(tile.Image.Top, Game::PlayerHandTop);
+            EXPECT_EQ(tile.Image.Top, Places::PlayerSlot1.Y);
         } else if (tile.Location == ComputerHand) {
             EXPECT_FALSE(tile.FaceUp);
-            EXPECT_EQ(tile.Image.Top, Game::ComputerHandTop);
+            EXPECT_EQ(tile.Image.Top, Places::ComputerSlot1.Y);
         }
     }
 }

@@ -25,7 +25,7 @@ protected:
     }
     int Showing(int a, int b) { return ::Showing(t.Table, a, b); }
     Point Slot(int i) const {
-        return {Game::PlayerHandLeft + (i - 1) * Game::CellWidth, Game::PlayerHandTop};
+        return {Places::PlayerSlot1.X + (i - 1) * Places::ColumnPitch, Places::PlayerSlot1.Y};
     }
     Point Where(int k) const { return {t.Table.Tile(k).Image.Left, t.Table.Tile(k).Image.Top}; }
     long Count(const std::string& entry) const {
@@ -69,7 +69,7 @@ TEST_F(Turns, ThePlayerOpensAnEmptyChainSilentlyAtTheTablesCorner) {
     Deal({TileOf(6, 6)}, {tile, TileOf(1, 0)});
     t.Host.Then({ClickTile(tile), AbandonMatch().During(Moment::Say)});
     At(Moment::Say, 1, [&] {
-        EXPECT_EQ(Where(tile), (Point{Game::TableLeft, Game::TableTop}));
+        EXPECT_EQ(Where(tile), Places::ChainCorner);
         EXPECT_EQ(t.Table.LeftValue, 5);
         EXPECT_EQ(t.Table.RightValue, 2);
         EXPECT_FALSE(t.Table.Tile(tile).Image.HandCursor);
@@ -85,7 +85,7 @@ TEST_F(Turns, APassOnAnEmptyChainLetsTheComputerOpenWithItsHeaviestTile) {
     t.Host.Then({PassTurn(), AbandonMatch()});
     At(Moment::Wait, 2, [&] {
         EXPECT_EQ(t.Table.LeftEnd, &t.Table.Tile(TileOf(5, 5)));
-        EXPECT_EQ(Where(TileOf(5, 5)), (Point{Game::TableLeft, Game::TableTop}));
+        EXPECT_EQ(Where(TileOf(5, 5)), Places::ChainCorner);
         EXPECT_TRUE(t.Table.Tile(TileOf(5, 5)).FaceUp);
     });
     t.Table.TurnLoop();
@@ -97,7 +97,7 @@ TEST_F(Turns, AClickOnTheStockDrawsIntoTheFirstFreeSlotFaceUp) {
     Deal({TileOf(6, 6)}, {TileOf(1, 1), TileOf(2, 1), TileOf(2, 2)}, TileOf(6, 5));
     // Slot 2 was emptied by an earlier lay.
     t.Table.Tile(TileOf(2, 1)).Location = Chain;
-    t.Table.Tile(TileOf(2, 1)).Image.Top = Game::TableTop;
+    t.Table.Tile(TileOf(2, 1)).Image.Top = Places::ChainCorner.Y;
     const int drawn = TileOf(0, 0);
     t.Host.Then({ClickTile(drawn), AbandonMatch().During(Moment::Say)});
     At(Moment::Say, 1, [&] {
