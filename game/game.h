@@ -48,10 +48,6 @@ public:
     // --- state read by the window ------------------------------------------------------------
     static constexpr int TileCount = 28;
     std::array<TDomino, TileCount> Tiles; // tile k is Tiles[k - 1]; k = a(a+1)/2 + b + 1
-    int Rule = RuleDoubleSix;             // written by the rules screen between matches
-    int PlayerScore = 0;                  // shown in Label6; under rule 0 the tiles the player laid
-    int ComputerScore = 0;                // shown in Label5
-    bool Abandoned = false;
 
     // The chain: its two end tiles (the same tile while it holds one, none while it is empty)
     // and the open value at each end.
@@ -60,24 +56,30 @@ public:
     int LeftValue = 0;
     int RightValue = 0;
 
-    // The flags through which the handlers talk to the running match.
-    bool WaitingForClick = false; // a wait for the player is running
-    int ClickedTile = 0;          // the tile pressed or clicked in the current wait
-    bool PassRequested = false;
-    bool Dragging = false;      // tile ClickedTile follows the mouse
-    bool PlayerMayMove = false; // the player's turn: a hand tile may be dragged
-    int DragX = 0, DragY = 0;   // where the dragged image was grabbed, in its own coordinates
-    int DragOriginLeft = 0, DragOriginTop = 0; // where the pressed hand tile lay; it returns there
-
-    int RoundNumber = 0;
+    int Rule() const { return rule_; }
+    // The rule of the next match; chosen on the rules screen or read from the settings.
+    void SetRule(int rule) { rule_ = rule; }
+    int PlayerScore() const { return playerScore_; } // shown in Label6; under rule 0 the tiles
+                                                     // the player laid
+    int ComputerScore() const { return computerScore_; } // shown in Label5
+    bool Abandoned() const { return abandoned_; }
+    int RoundNumber() const { return roundNumber_; }
     // Who won the last finished round: ComputerHand (0), NoRoundWinner, PlayerHand (3).
-    std::uint8_t RoundOutcome = 0;
+    std::uint8_t RoundOutcome() const { return roundOutcome_; }
     static constexpr std::uint8_t NoRoundWinner = 1;
 
+    // The flags through which the handlers talk to the running match; only the handlers below
+    // and the turn loop write them.
+    bool WaitingForClick() const { return waitingForClick_; } // a wait for the player runs
+    int ClickedTile() const { return clickedTile_; } // the tile pressed or clicked in that wait
+    bool PassRequested() const { return passRequested_; }
+    bool Dragging() const { return dragging_; }           // ClickedTile follows the mouse
+    bool PlayerMayMove() const { return playerMayMove_; } // a hand tile may be dragged
+
     // True from the start of Button1Click until it returns.
-    bool MatchRunning() const { return Running; }
+    bool MatchRunning() const { return running_; }
     // Tile numbers from the bottom of the stacking order to the top.
-    const std::vector<int>& StackingOrder() const { return Stacking; }
+    const std::vector<int>& StackingOrder() const { return stacking_; }
     // The topmost tile whose image contains (x, y) (left/top edges inside, right/bottom
     // outside), or 0 when none does.
     int TopmostTileAt(int x, int y) const;
@@ -192,13 +194,30 @@ private:
     void SetCursor(TDomino& tile, bool handPoint);
     const TDomino* TopmostTile(Point p, const std::function<bool(const TDomino&)>& seen) const;
 
-    GameHost& Host;
-    RandomSource& Random;
-    TileSizes Sizes;
-    std::vector<int> Stacking;
-    bool Running = false;
+    // Gives the tests' position builders the state a match would have reached.
+    friend struct TableSetup;
+
+    GameHost& host_;
+    RandomSource& random_;
+    TileSizes sizes_;
+    std::vector<int> stacking_;
+    bool running_ = false;
+    int rule_ = RuleDoubleSix;
+    int playerScore_ = 0;
+    int computerScore_ = 0;
+    bool abandoned_ = false;
+    int roundNumber_ = 0;
+    std::uint8_t roundOutcome_ = 0;
+    bool waitingForClick_ = false;
+    int clickedTile_ = 0;
+    bool passRequested_ = false;
+    bool dragging_ = false;
+    bool playerMayMove_ = false;
+    int dragX_ = 0, dragY_ = 0; // where the dragged image was grabbed, in its own coordinates
+    int dragOriginLeft_ = 0, dragOriginTop_ = 0; // where the pressed hand tile lay; it returns
+                                                 // there
     // The press being held began in the current wait: only such a press may end the wait or
     // be dropped, so a press made while the match was busy starts nothing.
-    bool PressInWait = false;
-    int DragOriginTile = 0; // the tile whose slot DragOriginLeft/DragOriginTop records
+    bool pressInWait_ = false;
+    int dragOriginTile_ = 0; // the tile whose slot dragOriginLeft_/dragOriginTop_ records
 };

@@ -87,9 +87,10 @@ Tregles::Tregles(const QString& exeDir, QWidget* parent)
     connect(KovaImage3, &TKovaImage::OnClick, this, &Tregles::KovaImage3Click);
 }
 
-int Tregles::ShowModal(int& rule) {
+int Tregles::ShowModal(int rule) {
     SavedRule = rule;
-    rule_ = &rule;
+    chosen_ = rule;
+    shown_ = true;
     ShowHighlight(rule);
     // A button left while the screen was closing never heard the pointer go.
     for (TKovaImage* button : {KovaImage1, KovaImage2, KovaImage3}) {
@@ -97,16 +98,16 @@ int Tregles::ShowModal(int& rule) {
     }
     CoverScreen();
     const int result = exec();
-    rule_ = nullptr;
+    shown_ = false;
     return result;
 }
 
 void Tregles::RulePictureClick(int chosen) {
-    if (rule_ == nullptr || *rule_ == chosen) {
+    if (!shown_ || chosen_ == chosen) {
         return;
     }
     ShowHighlight(chosen);
-    *rule_ = chosen;
+    chosen_ = chosen;
 }
 
 void Tregles::ShowHighlight(int chosen) {
@@ -121,15 +122,15 @@ void Tregles::ShowHighlight(int chosen) {
 }
 
 void Tregles::KovaImage2Click() {
-    if (rule_ != nullptr && IsRule(*rule_)) {
-        RuleText->Label1->setText(RuleTextLines(*rule_).join('\n'));
+    if (shown_ && IsRule(chosen_)) {
+        RuleText->Label1->setText(RuleTextLines(chosen_).join('\n'));
     }
     RuleText->ShowModal();
 }
 
 void Tregles::KovaImage3Click() {
-    if (rule_ != nullptr) {
-        *rule_ = SavedRule;
+    if (shown_) {
+        chosen_ = SavedRule;
     }
     done(2);
 }

@@ -17,7 +17,7 @@ std::vector<std::string> InvariantViolations(const Game& game, bool duringTurn) 
     for (int k = 1; k <= 28; ++k) {
         const TDomino& tile = game.Tile(k);
         const TileImage& image = tile.Image;
-        if (game.Dragging && k == game.ClickedTile) {
+        if (game.Dragging() && k == game.ClickedTile()) {
             continue;
         }
         switch (tile.Location) {

@@ -160,23 +160,23 @@ TEST_F(Turns, TheComputerPassesWhenItsHandIsFull) {
 }
 
 TEST_F(Turns, UnderRule2APassAfterTheComputerScoredLightsThePlayersLabelToo) {
-    t.Table.Rule = RuleMuggins;
+    t.Table.SetRule(RuleMuggins);
     // 5-1 opens (5 + 1: nothing); the computer lays 5-4 under it: 4 + 1, one point.
     Deal({TileOf(5, 4), TileOf(6, 6)}, {TileOf(2, 2)}, TileOf(5, 1));
     t.Host.Then({PassTurn(), PassTurn(), AbandonMatch().During(Moment::Say)});
     t.Table.TurnLoop();
-    EXPECT_EQ(t.Table.ComputerScore, 1);
+    EXPECT_EQ(t.Table.ComputerScore(), 1);
     EXPECT_THAT(t.Host.Entries("Label6 colour"), ElementsAre("White", "Red"));
     EXPECT_THAT(t.Host.Entries("Label5 colour"), ElementsAre("Red"));
 }
 
 TEST_F(Turns, UnderRule2TheOpeningTileScoresNothingButLightsThePlayersLabel) {
-    t.Table.Rule = RuleMuggins;
+    t.Table.SetRule(RuleMuggins);
     const int fiveZero = Showing(5, 0);
     Deal({TileOf(6, 6)}, {fiveZero, TileOf(1, 1)});
     t.Host.Then({ClickTile(fiveZero), AbandonMatch().During(Moment::Say)});
     t.Table.TurnLoop();
-    EXPECT_EQ(t.Table.PlayerScore, 0);
+    EXPECT_EQ(t.Table.PlayerScore(), 0);
     EXPECT_THAT(t.Host.Entries("sync sound"), IsEmpty());
     EXPECT_THAT(t.Host.Entries("Label6 colour"), ElementsAre("Red"));
 }
@@ -263,14 +263,14 @@ TEST_F(Turns, AnAbandonDuringTheComputersRemarkStopsTheRoundWithNoSpuriousWin) {
 }
 
 TEST_F(Turns, AnAbandonWhileAPlacementIsScoredScoresNothingAndLaysNothing) {
-    t.Table.Rule = RuleMuggins;
+    t.Table.SetRule(RuleMuggins);
     // 5-5 opens; 5-0 under it would make 0 + 10: two points.
     Deal({TileOf(6, 6)}, {TileOf(5, 0), TileOf(2, 2)}, TileOf(5, 5));
     WatchAbandon();
     t.Host.Then({ClickTile(TileOf(5, 0)), AbandonMatch().During(Moment::Events)});
     t.Table.TurnLoop();
     ExpectNothingAfterTheAbandon();
-    EXPECT_EQ(t.Table.PlayerScore, 0);
+    EXPECT_EQ(t.Table.PlayerScore(), 0);
     EXPECT_THAT(t.Host.Entries("sync sound"), IsEmpty());
 }
 
@@ -283,14 +283,14 @@ TEST_F(Turns, AnAbandonDuringTheBlockedPauseSettlesNothing) {
             tile.Location = Chain;
         }
     }
-    t.Table.RoundOutcome = 42;
+    TableSetup::LastRound(t.Table, t.Table.RoundNumber(), 42);
     WatchAbandon();
     t.Host.Then({ClickTile(TileOf(6, 5)), AbandonMatch().During(Moment::Say)});
     t.Table.TurnLoop();
     ExpectNothingAfterTheAbandon();
     EXPECT_THAT(t.Host.Remarks(), ElementsAre("Partie bloquée !"));
     EXPECT_THAT(t.Host.Messages(), IsEmpty());
-    EXPECT_EQ(t.Table.RoundOutcome, 42);
+    EXPECT_EQ(t.Table.RoundOutcome(), 42);
 }
 
 } // namespace
