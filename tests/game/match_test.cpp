@@ -43,7 +43,7 @@ std::vector<std::regex> MessageForms(int rule) {
         "Bravo ! Vous avez gagné" + round + " !",
         "Désolé\\.\\.\\. J'ai gagné" + round + " !",
         blocked + "(J'ai gagné|Vous avez gagné)" + round +
-            "  car il me reste \\d+ points, et vous, \\d+\\.",
+            " car il me reste \\d+ points, et vous, \\d+\\.",
         blocked + "Match nul car il nous reste tous les deux \\d+ points\\.",
         "Passons à la \\d+° manche\\.\\.\\.",
         "(J'ai|Vous avez) gagné la \\d+° manche avec \\d+ points \\(il me restait \\d+ points et "
@@ -63,7 +63,7 @@ std::vector<std::regex> MessageForms(int rule) {
             "Manche bloquée\\.\\.\\. (J'ai gagné|Vous avez gagné) cette manche car .*\\.");
         forms.push_back("Manche bloquée\\.\\.\\. Match nul car .* points\\.");
         forms.push_back(
-            "(Je possède|Vous possèdez|Personne n'a de double, mais) .* 2 points et (je "
+            "(Je possède|Vous possédez|Personne n'a de double, mais) .* 2 points et (je "
             "commence|vous commencez)\\.");
     }
     std::vector<std::regex> patterns;

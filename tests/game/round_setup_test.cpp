@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {TileOf(1, 1), TileOf(6, 4)},
                    false,
                    false,
-                   "Vous possèdez le double le plus faible (le double 1). Vous marquez 2 points et "
+                   "Vous possédez le double le plus faible (le double 1). Vous marquez 2 points et "
                    "vous commencez."},
         BergenCase{"OnlyTheComputerHoldsDoubles",
                    {TileOf(6, 6), TileOf(4, 4)},
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
             {TileOf(6, 6), TileOf(0, 0)},
             false,
             false,
-            "Vous possèdez un double (le double 0) et pas moi. Vous marquez 2 points et vous "
+            "Vous possédez un double (le double 0) et pas moi. Vous marquez 2 points et vous "
             "commencez."},
         BergenCase{"NoDoubleComputerLighter",
                    {TileOf(1, 0), TileOf(6, 5)},
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
             {TileOf(3, 0), TileOf(6, 2)},
             false,
             false,
-            "Personne n'a de double, mais vous possèdez le domino le plus faible (3-0). Vous "
+            "Personne n'a de double, mais vous possédez le domino le plus faible (3-0). Vous "
             "marquez 2 points et vous commencez."}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -164,7 +164,7 @@ TEST(BergenRound, WhenThePlayerStartsTheChainStaysEmptyForHim) {
     };
     t.Table.Button1Click();
     EXPECT_THAT(t.Host.Messages(),
-                ElementsAre("Vous possèdez le double le plus faible (le double 1). Vous marquez 2 "
+                ElementsAre("Vous possédez le double le plus faible (le double 1). Vous marquez 2 "
                             "points et vous commencez."));
 }
 
