@@ -255,7 +255,7 @@ void Game::BergenOpening(int& ComputerStarts, int& PlayerStarts) {
                       std::to_string(computersDouble->ValueA) +
                       "). Je marque 2 points et je commence.";
         } else {
-            message = "Vous possèdez le double le plus faible (le double " +
+            message = "Vous possédez le double le plus faible (le double " +
                       std::to_string(playersDouble->ValueA) +
                       "). Vous marquez 2 points et vous commencez.";
         }
@@ -265,7 +265,7 @@ void Game::BergenOpening(int& ComputerStarts, int& PlayerStarts) {
         message = "Je possède un double (le double " + std::to_string(computersDouble->ValueA) +
                   ") et pas vous. Je marque 2 points et je commence.";
     } else if (playersDouble) {
-        message = "Vous possèdez un double (le double " + std::to_string(playersDouble->ValueA) +
+        message = "Vous possédez un double (le double " + std::to_string(playersDouble->ValueA) +
                   ") et pas moi. Vous marquez 2 points et vous commencez.";
     } else {
         TDomino* computers = LightestTile(Tiles, ComputerHand);
@@ -277,7 +277,7 @@ void Game::BergenOpening(int& ComputerStarts, int& PlayerStarts) {
                       std::to_string(computers->ValueA) + "-" + std::to_string(computers->ValueB) +
                       "). Je marque 2 points et je commence.";
         } else {
-            message = "Personne n'a de double, mais vous possèdez le domino le plus faible (" +
+            message = "Personne n'a de double, mais vous possédez le domino le plus faible (" +
                       std::to_string(players->ValueA) + "-" + std::to_string(players->ValueB) +
                       "). Vous marquez 2 points et vous commencez.";
         }

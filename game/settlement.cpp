@@ -8,7 +8,7 @@ using std::to_string;
 namespace {
 
 // How the messages name what ended: the whole match under rule 0, one round of it otherwise.
-// The pieces are joined as they stand, so a blocked round's message has two blanks before "car".
+// It ends with the blank that follows it.
 std::string Suffix(int rule) {
     return rule == RuleDoubleSix ? " " : " cette manche ";
 }
@@ -94,7 +94,7 @@ bool Game::EndOfRound() {
         // Fewer pips left wins.
         const int c = ComputerPips(), p = PlayerPips();
         std::string message = Prefix(rule_) + "bloquée... ";
-        const std::string reason = Suffix(rule_) + " car il me reste " + to_string(c) +
+        const std::string reason = Suffix(rule_) + "car il me reste " + to_string(c) +
                                    " points, et vous, " + to_string(p) + ".";
         if (c < p) {
             roundOutcome_ = ComputerHand;
@@ -148,7 +148,7 @@ void Game::SettleBlockedBergen() {
         if (mine != yours) {
             winner = mine < yours ? ComputerHand : PlayerHand;
             reason = opening + ", mais le total de " + counted + " (" + to_string(mine) + ") est " +
-                     (mine < yours ? "inférieur" : "supérieur") + " au votre (" + to_string(yours) +
+                     (mine < yours ? "inférieur" : "supérieur") + " au vôtre (" + to_string(yours) +
                      ")";
         } else {
             reason = "Match nul car " + opening + " et il nous reste tous deux " + to_string(mine) +

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -120,28 +122,67 @@ INSTANTIATE_TEST_SUITE_P(
         SecondTileCase{"DroppedHalfWayGoesUnder", 44, 42, true, 102, 200, 76, 172, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(ChainPlacement, ATileFittingBothEndsGoesRightUnlessDroppedNearerTheLeft) {
-    // 3-5 opens and 5-6 lies right of it: the ends show 3 and 6, and 3-6 fits both.
-    for (const bool dropped : {false, true}) {
-        TestTable t;
-        SetHands(t.Table, {}, {TileOf(6, 3)});
-        OpenChain(t.Table, Showing(t.Table, 3, 5));
-        LayOnChain(t.Table, Showing(t.Table, 5, 6));
-        Showing(t.Table, 3, 6);
-        if (dropped) {
-            DropOnChain(t.Table, TileOf(6, 3), 70, 200);
-            EXPECT_EQ(t.Table.LeftEnd, &t.Table.Tile(TileOf(6, 3)));
-            EXPECT_EQ(t.Table.LeftValue, 6);
-        } else {
-            LayOnChain(t.Table, TileOf(6, 3), PlayerHand);
-            EXPECT_EQ(t.Table.RightEnd, &t.Table.Tile(TileOf(6, 3)));
-            EXPECT_EQ(t.Table.RightValue, 3);
-        }
-    }
+// A tile fitting both ends: the right end, unless the player dropped it nearer the left end
+// tile (measured between top-left corners), the left end on a tie.
+struct BothEndsCase {
+    const char* Name;
+    Location From;
+    bool Dropped;
+    int DropLeft, DropTop;
+    bool AtLeft;
+};
+
+void PrintTo(const BothEndsCase& c, std::ostream* os) {
+    *os << c.Name;
 }
 
-// Every tile given the values 0-1 (the opening), 1-1 (fits only the right end) or 0-0 (fits
-// only the left end), so that a test decides the end of each lay.
+class FittingBothEnds : public testing::TestWithParam<BothEndsCase> {};
+
+TEST_P(FittingBothEnds, GoesToTheRightEndUnlessDroppedNearerTheLeft) {
+    const BothEndsCase& c = GetParam();
+    // 3-5 opens at the table's corner and six tiles run right of it to 5-6 at (400, 144): the
+    // ends show 3 and 6, and 3-6 fits both. From its hand slot, 3-6 lies nearer the left end.
+    TestTable t;
+    const int both = TileOf(6, 3);
+    SetHands(t.Table, c.From == ComputerHand ? std::vector<int>{both} : std::vector<int>{},
+             c.From == PlayerHand ? std::vector<int>{both} : std::vector<int>{});
+    OpenChain(t.Table, Showing(t.Table, 3, 5));
+    for (const auto& [a, b] : {std::pair{5, 1}, {1, 2}, {2, 4}, {4, 0}, {0, 5}, {5, 6}}) {
+        LayOnChain(t.Table, Showing(t.Table, a, b));
+    }
+    ASSERT_EQ(t.Table.RightEnd->Image.Left, 400);
+    ASSERT_EQ(t.Table.RightValue, 6);
+    const int leftEnd = t.Table.NumberOf(*t.Table.LeftEnd);
+    const int rightEnd = t.Table.NumberOf(*t.Table.RightEnd);
+    Showing(t.Table, 3, 6);
+    if (c.Dropped) {
+        DropOnChain(t.Table, both, c.DropLeft, c.DropTop);
+    } else {
+        LayOnChain(t.Table, both, c.From);
+    }
+    const TDomino& laid = t.Table.Tile(both);
+    EXPECT_EQ(c.AtLeft ? t.Table.LeftEnd : t.Table.RightEnd, &laid);
+    EXPECT_EQ(t.Table.NumberOf(*(c.AtLeft ? t.Table.RightEnd : t.Table.LeftEnd)),
+              c.AtLeft ? rightEnd : leftEnd);
+    EXPECT_EQ(c.AtLeft ? t.Table.LeftValue : t.Table.RightValue, c.AtLeft ? 6 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FittingBothEnds,
+    testing::Values(BothEndsCase{"TheComputersTile", ComputerHand, false, 0, 0, false},
+                    BothEndsCase{"AClickedTile", PlayerHand, false, 0, 0, false},
+                    BothEndsCase{"DroppedNearerTheLeftEnd", PlayerHand, true, 80, 190, true},
+                    BothEndsCase{"DroppedNearerTheRightEnd", PlayerHand, true, 390, 190, false},
+                    // (238, 200) is 162 across and 56 down from both ends' corners.
+                    BothEndsCase{"DroppedEquallyFarFromBothEnds", PlayerHand, true, 238, 200,
+                                 true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The opening tile shows 0-1; every other tile is given values that fit only the end it is
+// laid at (the right end runs through 1, 2 and 3, the left one through 0, 4 and 5), and never a
+// double, so that a tile joined by the wrong half shows it. Every lay checks that the half
+// nearer the end tile it joins shows the value it matched and that its other half is the new
+// open value.
 struct RingTable {
     RingTable() {
         SetHands(t.Table, {}, {});
@@ -150,9 +191,39 @@ struct RingTable {
         OpenChain(t.Table, 1);
     }
     void Lay(int k, bool right) {
-        TDomino& tile = t.Table.Tile(k);
-        tile.ValueA = tile.ValueB = right ? 1 : 0;
-        LayOnChain(t.Table, k);
+        static constexpr int NextRight[] = {0, 2, 3, 1, 0, 0, 0};
+        static constexpr int NextLeft[] = {4, 0, 0, 0, 5, 0, 0};
+        Game& game = t.Table;
+        const TDomino& joined = right ? *game.RightEnd : *game.LeftEnd;
+        const int matched = right ? game.RightValue : game.LeftValue;
+        const int open = right ? NextRight[matched] : NextLeft[matched];
+        TDomino& tile = game.Tile(k);
+        // Either way round: the join must turn it whenever it comes the wrong way.
+        tile.ValueA = static_cast<std::uint8_t>(k % 2 ? matched : open);
+        tile.ValueB = static_cast<std::uint8_t>(k % 2 ? open : matched);
+        LayOnChain(game, k);
+
+        ASSERT_EQ(right ? game.RightEnd : game.LeftEnd, &tile) << "tile " << k;
+        EXPECT_EQ(right ? game.RightValue : game.LeftValue, open) << "tile " << k;
+        // A horizontal tile shows ValueA on its left half, an upright one on its bottom half.
+        const Rect r = tile.Image.Bounds();
+        const Rect halfA = tile.Horizontal
+                               ? Rect{r.Left, r.Top, r.Width / 2, r.Height}
+                               : Rect{r.Left, r.Top + r.Height / 2, r.Width, r.Height / 2};
+        const Rect halfB = tile.Horizontal
+                               ? Rect{r.Left + r.Width / 2, r.Top, r.Width / 2, r.Height}
+                               : Rect{r.Left, r.Top, r.Width, r.Height / 2};
+        const Rect q = joined.Image.Bounds();
+        const bool aJoins = CentresApart(halfA, q) < CentresApart(halfB, q);
+        EXPECT_EQ(aJoins ? tile.ValueA : tile.ValueB, matched)
+            << "tile " << k << " at (" << r.Left << ", " << r.Top << ")";
+        EXPECT_EQ(aJoins ? tile.ValueB : tile.ValueA, open) << "tile " << k;
+    }
+    // The squared distance between the centres, in half pixels.
+    static int CentresApart(const Rect& a, const Rect& b) {
+        const int dx = (2 * a.Left + a.Width) - (2 * b.Left + b.Width);
+        const int dy = (2 * a.Top + a.Height) - (2 * b.Top + b.Height);
+        return dx * dx + dy * dy;
     }
     TestTable t;
 };

@@ -14,25 +14,26 @@ namespace {
 
 using testing::IsEmpty;
 
-const char* const Targets[] = {"", "50", "61", "15"};
+// How the match of each rule, played by the random player with its seed, ends: its last
+// message, the scores it leaves and the rounds it took.
+struct MatchEnd {
+    const char* LastMessage;
+    int PlayerScore, ComputerScore;
+    int Rounds;
+};
 
-std::string Totals(const Game& game) {
-    return "Total pour vous : " + std::to_string(game.PlayerScore()) +
-           " points. Total pour moi : " + std::to_string(game.ComputerScore()) + ".";
-}
-
-std::string ExpectedResult(const Game& game) {
-    const std::string target = Targets[game.Rule()];
-    if (game.ComputerScore() > game.PlayerScore()) {
-        return "J'ai gagné la partie car je suis le premier à avoir obtenu " + target +
-               " points. " + Totals(game);
-    }
-    if (game.PlayerScore() > game.ComputerScore()) {
-        return "Vous avez gagné la partie car vous êtes le premier à avoir obtenu " + target +
-               " points. " + Totals(game);
-    }
-    return "Match nul ! " + Totals(game);
-}
+const MatchEnd Ends[] = {
+    {"Bravo ! Vous avez gagné !", 11, 8, 1},
+    {"J'ai gagné la partie car je suis le premier à avoir obtenu 50 points. Total pour vous : 7 "
+     "points. Total pour moi : 51.",
+     7, 51, 5},
+    {"J'ai gagné la partie car je suis le premier à avoir obtenu 61 points. Total pour vous : 26 "
+     "points. Total pour moi : 62.",
+     26, 62, 17},
+    {"Vous avez gagné la partie car vous êtes le premier à avoir obtenu 15 points. Total pour "
+     "vous : 15 points. Total pour moi : 2.",
+     15, 2, 3},
+};
 
 // Every message a match may show under the rule, as patterns.
 std::vector<std::regex> MessageForms(int rule) {
@@ -43,7 +44,7 @@ std::vector<std::regex> MessageForms(int rule) {
         "Bravo ! Vous avez gagné" + round + " !",
         "Désolé\\.\\.\\. J'ai gagné" + round + " !",
         blocked + "(J'ai gagné|Vous avez gagné)" + round +
-            "  car il me reste \\d+ points, et vous, \\d+\\.",
+            " car il me reste \\d+ points, et vous, \\d+\\.",
         blocked + "Match nul car il nous reste tous les deux \\d+ points\\.",
         "Passons à la \\d+° manche\\.\\.\\.",
         "(J'ai|Vous avez) gagné la \\d+° manche avec \\d+ points \\(il me restait \\d+ points et "
@@ -63,7 +64,7 @@ std::vector<std::regex> MessageForms(int rule) {
             "Manche bloquée\\.\\.\\. (J'ai gagné|Vous avez gagné) cette manche car .*\\.");
         forms.push_back("Manche bloquée\\.\\.\\. Match nul car .* points\\.");
         forms.push_back(
-            "(Je possède|Vous possèdez|Personne n'a de double, mais) .* 2 points et (je "
+            "(Je possède|Vous possédez|Personne n'a de double, mais) .* 2 points et (je "
             "commence|vous commencez)\\.");
     }
     std::vector<std::regex> patterns;
@@ -96,14 +97,17 @@ TEST_P(WholeMatch, PlaysToItsEndWithTheRulesMessages) {
         EXPECT_TRUE(known) << message;
     }
 
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), Ends[rule].LastMessage);
+    EXPECT_EQ(t.Table.PlayerScore(), Ends[rule].PlayerScore);
+    EXPECT_EQ(t.Table.ComputerScore(), Ends[rule].ComputerScore);
+    EXPECT_EQ(t.Host.RoundsPlayed, Ends[rule].Rounds);
     if (rule == RuleDoubleSix) {
         // One round; the scores count the tiles each side laid.
         EXPECT_EQ(t.Table.PlayerScore() + t.Table.ComputerScore(), t.Table.CountIn(Chain));
         EXPECT_EQ(messages.size(), 1u);
         return;
     }
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back(), ExpectedResult(t.Table));
     EXPECT_TRUE(t.Table.MatchOver());
     // The rounds are announced in order, and the last one's announcement gives way to the result.
     int announced = 1;

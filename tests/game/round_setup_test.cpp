@@ -21,9 +21,9 @@ TEST(DrawForTheStart, TheComputerNeverDrawsTheTileThePlayerClicked) {
     t.Host.Then({ClickTile(clicked), AbandonMatch()});
     t.Table.Button1Click();
 
-    EXPECT_THAT(
-        t.Host.Remarks(),
-        ElementsAre("Je pioche...", "C'est moi qui ai tiré le domino le plus fort. Je commence."));
+    EXPECT_THAT(t.Host.Entries("say"),
+                ElementsAre("Je pioche... [1000]",
+                            "C'est moi qui ai tiré le domino le plus fort. Je commence. [4000]"));
 }
 
 TEST(DrawForTheStart, EqualMarksDrawAgainFromAFreshShuffle) {
@@ -33,11 +33,11 @@ TEST(DrawForTheStart, EqualMarksDrawAgainFromAFreshShuffle) {
     t.Host.Then({ClickTile(TileOf(4, 2)), ClickTile(TileOf(6, 6)), AbandonMatch()});
     t.Table.Button1Click();
 
-    EXPECT_THAT(t.Host.Log, Contains("say: Egalité. On recommence ! [2000]"));
-    EXPECT_THAT(
-        t.Host.Remarks(),
-        ElementsAre("Je pioche...", "Egalité. On recommence !", "Je pioche...",
-                    "C'est vous qui avez tiré le domino le plus fort. C'est vous qui commencez."));
+    EXPECT_THAT(t.Host.Entries("say"),
+                ElementsAre("Je pioche... [1000]", "Egalité. On recommence ! [2000]",
+                            "Je pioche... [1000]",
+                            "C'est vous qui avez tiré le domino le plus fort. C'est vous qui "
+                            "commencez. [4000]"));
     const auto asks = std::count(t.Host.Log.begin(), t.Host.Log.end(),
                                  "comment: Cliquez sur un domino pour savoir qui va commencer.");
     EXPECT_EQ(asks, 2);
@@ -94,7 +94,7 @@ TEST_P(BergenOpening, NamesTheStarterScoresItsTwoPointsAndSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SixOpenings, BergenOpening,
+    Openings, BergenOpening,
     testing::Values(
         BergenCase{"ComputersDoubleLower",
                    {TileOf(5, 5), TileOf(2, 2), TileOf(6, 1)},
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {TileOf(1, 1), TileOf(6, 4)},
                    false,
                    false,
-                   "Vous possèdez le double le plus faible (le double 1). Vous marquez 2 points et "
+                   "Vous possédez le double le plus faible (le double 1). Vous marquez 2 points et "
                    "vous commencez."},
         BergenCase{"OnlyTheComputerHoldsDoubles",
                    {TileOf(6, 6), TileOf(4, 4)},
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
             {TileOf(6, 6), TileOf(0, 0)},
             false,
             false,
-            "Vous possèdez un double (le double 0) et pas moi. Vous marquez 2 points et vous "
+            "Vous possédez un double (le double 0) et pas moi. Vous marquez 2 points et vous "
             "commencez."},
         BergenCase{"NoDoubleComputerLighter",
                    {TileOf(1, 0), TileOf(6, 5)},
@@ -132,13 +132,28 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    "Personne n'a de double, mais je possède le domino le plus faible (0-1). Je "
                    "marque 2 points et je commence."},
+        // 3-0 and 2-1 weigh 3 each: the lower tile number, 2-1, is named, whoever holds it.
+        BergenCase{"NoDoubleTheComputersLightestTieGoesToTheLowerNumber",
+                   {TileOf(3, 0), TileOf(2, 1), TileOf(6, 5)},
+                   {TileOf(4, 1), TileOf(6, 2)},
+                   false,
+                   true,
+                   "Personne n'a de double, mais je possède le domino le plus faible (2-1). Je "
+                   "marque 2 points et je commence."},
+        BergenCase{"NoDoubleThePlayersLightestTieGoesToTheLowerNumber",
+                   {TileOf(4, 1), TileOf(6, 2)},
+                   {TileOf(3, 0), TileOf(2, 1), TileOf(6, 5)},
+                   false,
+                   false,
+                   "Personne n'a de double, mais vous possédez le domino le plus faible (2-1). "
+                   "Vous marquez 2 points et vous commencez."},
         BergenCase{
             "NoDoubleEqualSumsGoToThePlayer",
             {TileOf(2, 1), TileOf(5, 3)},
             {TileOf(3, 0), TileOf(6, 2)},
             false,
             false,
-            "Personne n'a de double, mais vous possèdez le domino le plus faible (3-0). Vous "
+            "Personne n'a de double, mais vous possédez le domino le plus faible (3-0). Vous "
             "marquez 2 points et vous commencez."}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -164,7 +179,7 @@ TEST(BergenRound, WhenThePlayerStartsTheChainStaysEmptyForHim) {
     };
     t.Table.Button1Click();
     EXPECT_THAT(t.Host.Messages(),
-                ElementsAre("Vous possèdez le double le plus faible (le double 1). Vous marquez 2 "
+                ElementsAre("Vous possédez le double le plus faible (le double 1). Vous marquez 2 "
                             "points et vous commencez."));
 }
 

@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {TileOf(5, 4), TileOf(2, 1)},
                        {"bloq"},
                        {"Partie bloquée ! [2000]"},
-                       {"Partie bloquée... J'ai gagné  car il me reste 5 points, et vous, 12."},
+                       {"Partie bloquée... J'ai gagné car il me reste 5 points, et vous, 12."},
                        0,
                        0,
                        C},
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
             {TileOf(5, 4)},
             {"bloq"},
             {"Manche bloquée ! [2000]"},
-            {"Manche bloquée... Vous avez gagné cette manche  car il me reste 14 points, "
+            {"Manche bloquée... Vous avez gagné cette manche car il me reste 14 points, "
              "et vous, 9."},
             0,
             0,
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"bloq"},
                        {"Manche bloquée ! [2000]"},
                        {"Manche bloquée... J'ai gagné cette manche car il nous reste autant de "
-                        "doubles, mais le total de mes autres dominos (1) est inférieur au votre "
+                        "doubles, mais le total de mes autres dominos (1) est inférieur au vôtre "
                         "(3). Je marque 2 points supplémentaires."},
                        2,
                        0,
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"bloq"},
             {"Manche bloquée ! [2000]"},
             {"Manche bloquée... Vous avez gagné cette manche car il nous reste autant de "
-             "doubles, mais le total de mes autres dominos (5) est supérieur au votre "
+             "doubles, mais le total de mes autres dominos (5) est supérieur au vôtre "
              "(3). Vous marquez 2 points supplémentaires."},
             0,
             2,
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"bloq"},
             {"Manche bloquée ! [2000]"},
             {"Manche bloquée... J'ai gagné cette manche car aucun de nous n'a de double, "
-             "mais le total de mes dominos (3) est inférieur au votre (7). Je marque 2 "
+             "mais le total de mes dominos (3) est inférieur au vôtre (7). Je marque 2 "
              "points supplémentaires."},
             2,
             0,
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"bloq"},
             {"Manche bloquée ! [2000]"},
             {"Manche bloquée... Vous avez gagné cette manche car aucun de nous n'a de "
-             "double, mais le total de mes dominos (14) est supérieur au votre (7). Vous "
+             "double, mais le total de mes dominos (14) est supérieur au vôtre (7). Vous "
              "marquez 2 points supplémentaires."},
             0,
             2,

@@ -159,6 +159,49 @@ TEST_F(Turns, TheComputerPassesWhenItsHandIsFull) {
     EXPECT_THAT(t.Host.Sounds(), ElementsAre("passej", "passeo", "go", "abandon"));
 }
 
+TEST_F(Turns, TheComputerThinksForOneToFourSecondsAndPassesForOne) {
+    Deal(SevenWithoutFiveOrSix, {TileOf(4, 4)}, TileOf(6, 5));
+    t.Chance.Next(3000, {0, 2999}); // the shortest and the longest "A moi !"
+    t.Host.Then({PassTurn(), PassTurn(), AbandonMatch()});
+    t.Table.TurnLoop();
+    EXPECT_THAT(t.Host.Entries("say"), ElementsAre("A moi ! [1000]", "Je passe. [1000]",
+                                                   "A moi ! [3999]", "Je passe. [1000]"));
+}
+
+// Whether a hand was emptied or the round blocked, every tile shows the default cursor once
+// the round is settled, though the stock showed the hand-point while the player held fewer
+// than seven.
+TEST_F(Turns, EveryTileShowsTheDefaultCursorOnceTheRoundIsSettled) {
+    for (const bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "blocked" : "hand emptied");
+        t.Host.Log.clear();
+        // 6-6 opens. The player's 6-5 is his last tile; or, with every other 5 and 6 on the
+        // chain and his 4-4 kept, it blocks the round.
+        const int last = TileOf(6, 5);
+        Deal({TileOf(3, 3), TileOf(2, 1)},
+             blocked ? std::vector<int>{last, TileOf(4, 4)} : std::vector<int>{last}, TileOf(6, 6));
+        for (TDomino& tile : t.Table.Tiles) {
+            if (blocked && (tile.ValueA >= 5 || tile.ValueB >= 5) && tile.Location == Stock) {
+                tile.Location = Chain;
+            }
+        }
+        bool stockShowedTheHand = false;
+        At(Moment::Wait, 1, [&] {
+            stockShowedTheHand = std::ranges::any_of(t.Table.Tiles, [](const TDomino& tile) {
+                return tile.Location == Stock && tile.Image.HandCursor;
+            });
+        });
+        t.Host.Then(ClickTile(last));
+        t.Table.TurnLoop();
+        EXPECT_TRUE(stockShowedTheHand);
+        EXPECT_THAT(t.Host.Messages(), ElementsAre(blocked ? testing::StartsWith("Partie bloquée")
+                                                           : testing::StartsWith("Bravo")));
+        for (int k = 1; k <= Game::TileCount; ++k) {
+            EXPECT_FALSE(t.Table.Tile(k).Image.HandCursor) << "tile " << k;
+        }
+    }
+}
+
 TEST_F(Turns, UnderRule2APassAfterTheComputerScoredLightsThePlayersLabelToo) {
     t.Table.SetRule(RuleMuggins);
     // 5-1 opens (5 + 1: nothing); the computer lays 5-4 under it: 4 + 1, one point.

@@ -34,7 +34,7 @@ struct Message {
 };
 
 // Every message dialog, by the rule that shows it. Under rule 0 a round is the whole match
-// ("Partie", a single blank before "car"); under the others it is one "manche" of several.
+// ("Partie"); under the others it is one "manche" of several.
 constexpr Message Messages[] = {
     // A hand emptied.
     {0, "Bravo ! Vous avez gagné !"},
@@ -44,11 +44,11 @@ constexpr Message Messages[] = {
     {3, "Bravo ! Vous avez gagné cette manche ! Vous marquez 2 points supplémentaires."},
     {3, "Désolé... J'ai gagné cette manche ! Je marque 2 points supplémentaires."},
     // A blocked round, decided by the pips left.
-    {0, "Partie bloquée... J'ai gagné  car il me reste # points, et vous, #."},
-    {0, "Partie bloquée... Vous avez gagné  car il me reste # points, et vous, #."},
+    {0, "Partie bloquée... J'ai gagné car il me reste # points, et vous, #."},
+    {0, "Partie bloquée... Vous avez gagné car il me reste # points, et vous, #."},
     {0, "Partie bloquée... Match nul car il nous reste tous les deux # points."},
-    {1, "Manche bloquée... J'ai gagné cette manche  car il me reste # points, et vous, #."},
-    {1, "Manche bloquée... Vous avez gagné cette manche  car il me reste # points, et vous, #."},
+    {1, "Manche bloquée... J'ai gagné cette manche car il me reste # points, et vous, #."},
+    {1, "Manche bloquée... Vous avez gagné cette manche car il me reste # points, et vous, #."},
     {1, "Manche bloquée... Match nul car il nous reste tous les deux # points."},
     // A blocked round of the Bergen game, decided by the doubles left.
     {3, "Manche bloquée... J'ai gagné cette manche car il vous reste plus de doubles qu'à moi. "
@@ -56,10 +56,10 @@ constexpr Message Messages[] = {
     {3, "Manche bloquée... Vous avez gagné cette manche car il me reste plus de doubles qu'à "
         "vous. Vous marquez 2 points supplémentaires."},
     {3, "Manche bloquée... J'ai gagné cette manche car il nous reste autant de doubles, mais le "
-        "total de mes autres dominos (#) est inférieur au votre (#). Je marque 2 points "
+        "total de mes autres dominos (#) est inférieur au vôtre (#). Je marque 2 points "
         "supplémentaires."},
     {3, "Manche bloquée... Vous avez gagné cette manche car il nous reste autant de doubles, mais "
-        "le total de mes autres dominos (#) est supérieur au votre (#). Vous marquez 2 points "
+        "le total de mes autres dominos (#) est supérieur au vôtre (#). Vous marquez 2 points "
         "supplémentaires."},
     {3, "Manche bloquée... Match nul car il nous reste autant de doubles et il nous reste tous "
         "deux # points."},
@@ -68,22 +68,22 @@ constexpr Message Messages[] = {
     {3, "Manche bloquée... J'ai gagné cette manche car vous avez encore un double, et pas moi. "
         "Je marque 2 points supplémentaires."},
     {3, "Manche bloquée... J'ai gagné cette manche car aucun de nous n'a de double, mais le total "
-        "de mes dominos (#) est inférieur au votre (#). Je marque 2 points supplémentaires."},
+        "de mes dominos (#) est inférieur au vôtre (#). Je marque 2 points supplémentaires."},
     {3, "Manche bloquée... Vous avez gagné cette manche car aucun de nous n'a de double, mais le "
-        "total de mes dominos (#) est supérieur au votre (#). Vous marquez 2 points "
+        "total de mes dominos (#) est supérieur au vôtre (#). Vous marquez 2 points "
         "supplémentaires."},
     {3, "Manche bloquée... Match nul car aucun de nous n'a de double et il nous reste tous deux # "
         "points."},
     // Who starts a round of the Bergen game.
     {3, "Je possède le double le plus faible (le double @). Je marque 2 points et je commence."},
-    {3, "Vous possèdez le double le plus faible (le double @). Vous marquez 2 points et vous "
+    {3, "Vous possédez le double le plus faible (le double @). Vous marquez 2 points et vous "
         "commencez."},
     {3, "Je possède un double (le double @) et pas vous. Je marque 2 points et je commence."},
-    {3, "Vous possèdez un double (le double @) et pas moi. Vous marquez 2 points et vous "
+    {3, "Vous possédez un double (le double @) et pas moi. Vous marquez 2 points et vous "
         "commencez."},
     {3, "Personne n'a de double, mais je possède le domino le plus faible (@-@). Je marque 2 "
         "points et je commence."},
-    {3, "Personne n'a de double, mais vous possèdez le domino le plus faible (@-@). Vous marquez "
+    {3, "Personne n'a de double, mais vous possédez le domino le plus faible (@-@). Vous marquez "
         "2 points et vous commencez."},
     // The round summary of rule 1.
     {1, "Vous avez gagné la #° manche avec # points (il me restait # points et vous, #). Total "

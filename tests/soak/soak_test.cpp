@@ -81,18 +81,18 @@ TEST_P(MessageList, KnowsTheProgramsMessagesAndNothingElse) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, MessageList,
     testing::Values(
-        TextCase{"BlockedRoundWithTwoBlanksBeforeCar", 1,
-                 "Manche bloquée... J'ai gagné cette manche  car il me reste 5 points, et "
+        TextCase{"BlockedRoundWithOneBlankBeforeCar", 1,
+                 "Manche bloquée... J'ai gagné cette manche car il me reste 5 points, et "
                  "vous, 12.",
                  true},
-        TextCase{"BlockedRoundWithOneBlank", 1,
-                 "Manche bloquée... J'ai gagné cette manche car il me reste 5 points, et vous, "
+        TextCase{"BlockedRoundWithTwoBlanks", 1,
+                 "Manche bloquée... J'ai gagné cette manche  car il me reste 5 points, et vous, "
                  "12.",
                  false},
         TextCase{"BlockedSingleRoundIsAPartie", 0,
-                 "Partie bloquée... J'ai gagné  car il me reste 5 points, et vous, 12.", true},
+                 "Partie bloquée... J'ai gagné car il me reste 5 points, et vous, 12.", true},
         TextCase{"BlockedSingleRoundCalledManche", 0,
-                 "Manche bloquée... J'ai gagné  car il me reste 5 points, et vous, 12.", false},
+                 "Manche bloquée... J'ai gagné car il me reste 5 points, et vous, 12.", false},
         TextCase{"RoundSummaryWithANegativeNumber", 1,
                  "J'ai gagné la 2° manche avec -3 points (il me restait 4 points et vous, 1). "
                  "Total pour vous : 0 points. Total pour moi : 0.",
