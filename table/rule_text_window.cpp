@@ -10,6 +10,7 @@ namespace {
 
 const QString BackgroundFile = "graphs/règle/Affichage_Regles.bmp";
 const QString CloseHoverFile = "graphs/règle/Bt_regles_act.bmp";
+const QString CloseStandInLabel = "Fermer";
 constexpr QRect CloseButtonRect{596, 453, 168, 50};
 constexpr QRect TextRect{96, 80, 585, 393};
 constexpr int TextPixelSize = 11;
@@ -36,12 +37,12 @@ TRuleText::TRuleText(const QString& exeDir, QWidget* parent)
     Label1->setPalette(text);
 
     KovaImage1->setGeometry(CloseButtonRect);
-    BindHoverPicture(KovaImage1, exeDir + CloseHoverFile);
+    BindHoverPicture(KovaImage1, exeDir + CloseHoverFile, CloseStandInLabel);
     connect(KovaImage1, &TKovaImage::OnClick, this, [this] { accept(); });
 }
 
 int TRuleText::ShowModal() {
     CoverScreen();
-    KovaImage1->ClearPicture();
+    ShowHoverButtonAtRest(KovaImage1);
     return exec();
 }

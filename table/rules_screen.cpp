@@ -32,11 +32,12 @@ const std::array<RulePictureLayout, 4> RuleLayout{{
 struct ButtonLayout {
     QRect rect;
     const char* hoverFile;
+    const char* standInLabel; // shown where the picture is missing
 };
 
-const ButtonLayout PlayButton{{167, 411, 198, 67}, "jouer.bmp"};
-const ButtonLayout RuleTextButton{{427, 411, 198, 67}, "regle.bmp"};
-const ButtonLayout QuitButton{{695, 474, 105, 42}, "quit.bmp"};
+const ButtonLayout PlayButton{{167, 411, 198, 67}, "jouer.bmp", "Jouer"};
+const ButtonLayout RuleTextButton{{427, 411, 198, 67}, "regle.bmp", "Règle du jeu"};
+const ButtonLayout QuitButton{{695, 474, 105, 42}, "quit.bmp", "Quitter"};
 
 bool IsRule(int rule) {
     return rule >= 0 && rule < int(RuleLayout.size());
@@ -82,7 +83,8 @@ Tregles::Tregles(const QString& exeDir, QWidget* parent)
         {{KovaImage1, &PlayButton}, {KovaImage2, &RuleTextButton}, {KovaImage3, &QuitButton}}};
     for (auto [button, layout] : buttons) {
         button->setGeometry(layout->rect);
-        BindHoverPicture(button, exeDir_ + SplashFolder + layout->hoverFile);
+        BindHoverPicture(button, exeDir_ + SplashFolder + layout->hoverFile,
+                         QString::fromUtf8(layout->standInLabel));
     }
     connect(KovaImage1, &TKovaImage::OnClick, this, [this] { done(1); });
     connect(KovaImage2, &TKovaImage::OnClick, this, &Tregles::KovaImage2Click);
@@ -93,9 +95,8 @@ int Tregles::ShowModal(int& rule) {
     SavedRule = rule;
     rule_ = &rule;
     ShowHighlight(rule);
-    // A button left while the screen was closing never heard the pointer go.
     for (TKovaImage* button : {KovaImage1, KovaImage2, KovaImage3}) {
-        button->ClearPicture();
+        ShowHoverButtonAtRest(button);
     }
     CoverScreen();
     const int result = exec();
