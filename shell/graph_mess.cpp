@@ -26,7 +26,8 @@ TGraphMess::TGraphMess(const QString& exeDir, QWidget* parent)
     auto* image1 = new TKovaImage(this);
     image1->SetAutoSize(false);
     image1->setGeometry(QRect(QPoint(0, 0), Layout::MessageSize));
-    const QPixmap background = LoadOptionalPicture(exeDir_ + QStringLiteral("graphs/message/ft_jeu.bmp"));
+    const QPixmap background =
+        LoadOptionalPicture(exeDir_ + QStringLiteral("graphs/message/ft_jeu.bmp"));
     if (!background.isNull())
         image1->SetPicture(background);
 

@@ -94,7 +94,8 @@ void TForm1::FormCreate() {
     game_.Rule = settings.Rule;
     SetWantSound(settings.WantSound);
     // Named as on disk, as the options dialog would name it.
-    DominosFolder = TileSet::FolderOnDisk(exeDir_ + QStringLiteral("Dominos"), settings.DominosFolder);
+    DominosFolder =
+        TileSet::FolderOnDisk(exeDir_ + QStringLiteral("Dominos"), settings.DominosFolder);
 
     InstallFonts(exeDir_ + QStringLiteral("Polices"));
 

@@ -22,8 +22,8 @@ void ShowPicture(TKovaImage* button, bool pointerInside) {
         return;
     }
     TellMissingPicture(path);
-    button->SetPicture(StandInPicture(button->size(),
-                                      button->property(LabelProperty).toString(), pointerInside));
+    button->SetPicture(
+        StandInPicture(button->size(), button->property(LabelProperty).toString(), pointerInside));
 }
 
 } // namespace

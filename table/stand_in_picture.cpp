@@ -27,8 +27,8 @@ QPixmap StandInPicture(QSize size, const QString& label, bool lit) {
     QPainter painter(&picture);
     painter.setPen(StandInEdge);
     painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
-    const QRect area = picture.rect().adjusted(StandInMargin, StandInMargin, -StandInMargin,
-                                               -StandInMargin);
+    const QRect area =
+        picture.rect().adjusted(StandInMargin, StandInMargin, -StandInMargin, -StandInMargin);
     constexpr int flags = Qt::AlignCenter | Qt::TextWordWrap;
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);

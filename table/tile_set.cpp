@@ -154,7 +154,8 @@ TileSet TileSet::Plain() {
 
 QString TileSet::FolderOnDisk(const QString& dominosDir, const QString& name) {
     const QStringList sets =
-        QDir(dominosDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        QDir(dominosDir)
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     if (sets.contains(name))
         return name;
     for (const QString& set : sets)

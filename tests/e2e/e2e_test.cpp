@@ -165,10 +165,10 @@ OptionsPoints LocateOptions() {
     const auto at = [&](QWidget* widget, QPoint local) {
         return origin + widget->mapTo(&probe, local);
     };
-    OptionsPoints points{
-        at(probe.CheckBox1, QPoint(8, probe.CheckBox1->height() / 2)),
-        at(probe.ListBox->viewport(), probe.ListBox->visualItemRect(probe.ListBox->item(0)).center()),
-        at(probe.btnOk, probe.btnOk->rect().center())};
+    OptionsPoints points{at(probe.CheckBox1, QPoint(8, probe.CheckBox1->height() / 2)),
+                         at(probe.ListBox->viewport(),
+                            probe.ListBox->visualItemRect(probe.ListBox->item(0)).center()),
+                         at(probe.btnOk, probe.btnOk->rect().center())};
     probe.hide();
     return points;
 }
@@ -185,9 +185,9 @@ QSettings StoredOptions(const XSession& session) {
 TEST(RealProgram, KeepsTheChoicesAcceptedHoweverItEnds) {
     if (const QString missing = XSession::MissingTools(); !missing.isEmpty())
         GTEST_SKIP() << "missing " << missing.toStdString();
-    const QStringList sets = QDir(ExeDir() + "Dominos")
-                                 .entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                            QDir::Name | QDir::IgnoreCase);
+    const QStringList sets =
+        QDir(ExeDir() + "Dominos")
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     ASSERT_GE(sets.size(), 2);
     ASSERT_NE(sets.first(), "Model 03") << "the first set listed is another than the default";
     const QImage back(ExeDir() + "Dominos/" + sets.first() + "/DHR.bmp");

@@ -87,9 +87,9 @@ TEST_F(SettingsFile, ATileSetNameThatLeavesTheTileSetFolderReadsAsModel03) {
         QString stored;
         QString expected;
     } cases[] = {
-        {"../../etc", "Model 03"},   {"/etc", "Model 03"},     {"Vert/../..", "Model 03"},
-        {"a\\b", "Model 03"},        {"..", "Model 03"},       {".", "Model 03"},
-        {"", "Model 03"},            {"Ivoire", "Ivoire"},     {"model 03", "model 03"},
+        {"../../etc", "Model 03"}, {"/etc", "Model 03"}, {"Vert/../..", "Model 03"},
+        {"a\\b", "Model 03"},      {"..", "Model 03"},   {".", "Model 03"},
+        {"", "Model 03"},          {"Ivoire", "Ivoire"}, {"model 03", "model 03"},
         {"Vert..", "Vert.."},
     };
     for (const auto& c : cases) {
@@ -116,12 +116,13 @@ TEST_F(SettingsFile, WritingIntoAReadOnlyFolderOrOverAFolderFails) {
         EXPECT_FALSE(settings.Write(store)) << "the file's path is taken by a folder";
     }
     ASSERT_TRUE(QDir(dir_.path()).rmdir("Marvole.conf"));
-    if (geteuid() == 0)
-        GTEST_SKIP() << "a read-only folder does not stop the superuser";
-    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner);
-    {
-        QSettings store = Store();
-        EXPECT_FALSE(settings.Write(store)) << "a read-only folder";
+    // A read-only folder does not stop the superuser.
+    if (geteuid() != 0) {
+        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner);
+        {
+            QSettings store = Store();
+            EXPECT_FALSE(settings.Write(store)) << "a read-only folder";
+        }
+        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
