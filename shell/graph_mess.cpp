@@ -2,22 +2,18 @@
 
 #include "kova_image.h"
 #include "layout.h"
+#include "optional_picture.h"
+#include "stand_in_picture.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFont>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 
 namespace {
 
-// Read through QImage: QPixmap's own loading may answer from its cache for a file rewritten
-// within the same second.
-QPixmap ReadPicture(const QString& file) {
-    return QFile::exists(file) ? QPixmap::fromImage(QImage(file)) : QPixmap();
-}
+const QString OkLabel = QStringLiteral("OK");
 
 } // namespace
 
@@ -30,7 +26,8 @@ TGraphMess::TGraphMess(const QString& exeDir, QWidget* parent)
     auto* image1 = new TKovaImage(this);
     image1->SetAutoSize(false);
     image1->setGeometry(QRect(QPoint(0, 0), Layout::MessageSize));
-    const QPixmap background = ReadPicture(exeDir_ + QStringLiteral("graphs/message/ft_jeu.bmp"));
+    const QPixmap background =
+        LoadOptionalPicture(exeDir_ + QStringLiteral("graphs/message/ft_jeu.bmp"));
     if (!background.isNull())
         image1->SetPicture(background);
 
@@ -64,6 +61,7 @@ TGraphMess::TGraphMess(const QString& exeDir, QWidget* parent)
 
 void TGraphMess::ShowMessage(const QString& text, QPoint topLeft) {
     Label1->setText(text);
+    ShowOk(false);
     move(topLeft);
     closing_ = false;
     exec();
@@ -76,18 +74,30 @@ void TGraphMess::Dismiss() {
 }
 
 void TGraphMess::KovaImage1MouseEnter() {
-    // Read at every entry, so a picture changed on disk shows at once.
-    const QPixmap ok = ReadPicture(exeDir_ + QStringLiteral("graphs/message/OK_message.bmp"));
-    if (!ok.isNull())
-        KovaImage1->SetPicture(ok);
+    ShowOk(true);
 }
 
 void TGraphMess::KovaImage1MouseExit() {
-    KovaImage1->ClearPicture();
+    ShowOk(false);
+}
+
+void TGraphMess::ShowOk(bool pointerInside) {
+    // Read at every entry, so a picture changed on disk shows at once. Without it the player
+    // would see no way to close the message: a labelled stand-in shows, at rest too.
+    const QString file = exeDir_ + QStringLiteral("graphs/message/OK_message.bmp");
+    const QPixmap ok = LoadOptionalPicture(file);
+    if (ok.isNull()) {
+        TellMissingPicture(file);
+        KovaImage1->SetPicture(StandInPicture(KovaImage1->size(), OkLabel, pointerInside));
+    } else if (pointerInside) {
+        KovaImage1->SetPicture(ok);
+    } else {
+        KovaImage1->ClearPicture();
+    }
 }
 
 void TGraphMess::KovaImage1Click() {
-    KovaImage1->ClearPicture();
+    ShowOk(false);
     done(QDialog::Accepted);
 }
 

@@ -36,5 +36,7 @@ protected:
 
 private:
     QString exeDir_;
+    void ShowOk(bool pointerInside);
+
     bool closing_ = false;
 };

@@ -1,9 +1,9 @@
 #include "logo.h"
 
 #include "layout.h"
+#include "optional_picture.h"
 #include "sleeper.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -15,8 +15,7 @@ TLogo::TLogo(const QString& exeDir, QWidget* parent)
     Image1->setGeometry(rect());
     Image1->setAlignment(Qt::AlignCenter);
     const QString file = exeDir + QStringLiteral("graphs/splash/splash.bmp");
-    if (QFile::exists(file))
-        Image1->setPixmap(QPixmap(file));
+    Image1->setPixmap(LoadOptionalPicture(file));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);

@@ -6,22 +6,27 @@
 #include "graph_mess.h"
 #include "kova_image.h"
 #include "layout.h"
+#include "optional_picture.h"
 #include "options_dialog.h"
 #include "rules_screen.h"
 #include "settings.h"
+#include "stand_in_picture.h"
+#include "tile_set.h"
 #include "tile_view.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
+
+const QString SettingsNotSaved = QStringLiteral("Les réglages n'ont pas pu être enregistrés.");
 
 QColor ColourOf(TextColour colour) {
     switch (colour) {
@@ -48,14 +53,11 @@ QFont BoldFont(const QString& family, int pixels) {
     return font;
 }
 
-// A damaged file counts as missing: the picture in place stays. Read through QImage, because
-// QPixmap's own loading may answer from its cache a file rewritten within the same second.
+// A damaged file counts as missing: the picture in place stays.
 void LoadIfPresent(TKovaImage* image, const QString& file) {
-    if (!QFile::exists(file))
-        return;
-    const QImage picture(file);
+    const QPixmap picture = LoadOptionalPicture(file);
     if (!picture.isNull())
-        image->SetPicture(QPixmap::fromImage(picture));
+        image->SetPicture(picture);
 }
 
 } // namespace
@@ -91,7 +93,9 @@ void TForm1::FormCreate() {
     const Settings settings = Settings::Load();
     game_.SetRule(settings.Rule);
     SetWantSound(settings.WantSound);
-    DominosFolder = settings.DominosFolder;
+    // Named as on disk, as the options dialog would name it.
+    DominosFolder =
+        TileSet::FolderOnDisk(exeDir_ + QStringLiteral("Dominos"), settings.DominosFolder);
 
     InstallFonts(exeDir_ + QStringLiteral("Polices"));
 
@@ -213,22 +217,38 @@ void TForm1::Button5Click() {
     const int result = RulesScreen->ShowModal(remembered);
     game_.SetRule(RulesScreen->Chosen());
     if (result == 2) {
-        EndWithoutSaving();
+        EndFromRulesScreen();
         return;
     }
     // Left by its play picture or otherwise (the Escape key, the window closed), the screen keeps
-    // the rule chosen last: the table then shows that rule's skin, whose title names the game.
-    if (game_.Rule() != remembered)
+    // the rule chosen last: the table then shows that rule's skin, whose title names the game,
+    // and a board cleared of the last match's scores, which were another game's.
+    if (game_.Rule() != remembered) {
         LoadSkin();
+        ClearScoreBoard();
+        SaveSettings();
+    }
+}
+
+void TForm1::ClearScoreBoard() {
+    // Before the first match the board stays empty, as it was created.
+    for (QLabel* score : {Label5, Label6}) {
+        if (score->text().isEmpty())
+            continue;
+        score->setText(QStringLiteral("0"));
+        SetTextColour(score, Layout::White);
+    }
 }
 
 void TForm1::Button6Click() {
     const QString remembered = DominosFolder;
     bool wantSound = WantSound();
-    Options->ShowModal(wantSound, DominosFolder);
+    const bool accepted = Options->ShowModal(wantSound, DominosFolder) == TOptions::ResultOk;
     SetWantSound(wantSound);
     if (DominosFolder != remembered)
         ReloadTileSet(remembered);
+    if (accepted)
+        SaveSettings();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -243,18 +263,30 @@ void TForm1::FormClose() {
     // it has returned.
     if (game_.MatchRunning() && !game_.Abandoned())
         game_.Button3Click();
-    Settings settings;
-    settings.Rule = game_.Rule();
-    settings.WantSound = WantSound();
-    settings.DominosFolder = DominosFolder;
-    settings.Save();
+    SaveSettings();
     StopEverything();
     if (!game_.MatchRunning())
         emit ProgramEnds();
 }
 
-void TForm1::EndWithoutSaving() {
+void TForm1::SaveSettings() {
+    Settings settings;
+    settings.Rule = game_.Rule();
+    settings.WantSound = WantSound();
+    settings.DominosFolder = DominosFolder;
+    if (settings.Save() || settingsFailureTold_)
+        return;
+    // Told once: every later attempt would fail the same way.
+    settingsFailureTold_ = true;
+    std::fprintf(stderr, "Marvole: %s (%s)\n", qUtf8Printable(SettingsNotSaved),
+                 qUtf8Printable(Settings::StorePath()));
+    Comment->setText(SettingsNotSaved);
+}
+
+void TForm1::EndFromRulesScreen() {
+    // The rules screen has put back the rule that was in force; the other choices stay.
     closing_ = true;
+    SaveSettings();
     StopEverything();
     hide();
     emit ProgramEnds();
@@ -277,8 +309,15 @@ void TForm1::LoadSkin() {
         {Fond, "fond.bmp"},      {PlayBtn, "play_pass.bmp"}, {PassBtn, "opt_A.bmp"},
         {AbortBtn, "opt_B.bmp"}, {OptBtn, "opt_C.bmp"},      {RulesBtn, "opt_D.bmp"},
         {QuitBtn, "opt_E.bmp"}};
-    for (const auto& [image, file] : skin)
-        LoadIfPresent(image, skinDir_ + QLatin1String(file));
+    for (const auto& [image, file] : skin) {
+        const QString path = skinDir_ + QLatin1String(file);
+        LoadIfPresent(image, path);
+        // A button the player could not see would leave him stuck: it shows what it does.
+        if (image != Fond && !image->HasPicture()) {
+            TellMissingPicture(path);
+            image->SetPicture(StandInPicture(image->size(), image->toolTip(), false));
+        }
+    }
 }
 
 void TForm1::PlayBtnMouseEnter() {

@@ -89,7 +89,7 @@ public:
     TWAVPlayer WAVPlayer;
 
 signals:
-    // The program should end now (its settings are already written, or must not be).
+    // The program should end now; its settings are already written.
     void ProgramEnds();
 
 protected:
@@ -101,7 +101,11 @@ private:
     void FormClose();
     void LoadTileSet();
     void ReloadTileSet(const QString& previous);
-    void EndWithoutSaving();
+    void EndFromRulesScreen();
+    // Writes the three settings; a failure is told once, on the standard error and in the
+    // commentary line.
+    void SaveSettings();
+    void ClearScoreBoard();
     void StopEverything();
     QLabel* MakeLabel(const QRect& rect, const QString& text, const QFont& font);
     TKovaImage* MakeButton(const QRect& rect, const QString& hint);
@@ -115,4 +119,5 @@ private:
     Game game_;
     bool closing_ = false;
     bool shown_ = false;
+    bool settingsFailureTold_ = false;
 };

@@ -6,6 +6,7 @@
 #include "logo.h"
 #include "main_window.h"
 #include "system_sound_output.h"
+#include "termination_signals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +17,6 @@ int RunMarvole(int argc, char** argv) {
     // The program ends when its main window says so, also while a match unwinds in nested loops.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Marvole"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Marvole"));
     QGuiApplication::setDesktopFileName(QStringLiteral("marvole"));
     ClickThroughHints::Install();
 
@@ -28,6 +28,9 @@ int RunMarvole(int argc, char** argv) {
     TForm1 form(exeDir, SystemSoundOutput::Instance());
     QObject::connect(&form, &TForm1::ProgramEnds, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // A logout or a closed terminal ends the program as its own Quit does, keeping the settings.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::Received, &form, &QWidget::close);
     logo.reset();
     SetApplicationBusy(false);
 

@@ -15,6 +15,19 @@ int ReadInteger(const QSettings& store, const QString& key, int fallback) {
     return ok ? value : fallback;
 }
 
+// A tile-set name is one folder inside the tile-set folder: a name that could lead out of it
+// (a separator, "..", an absolute path) would send the tile set's reading, and the name written
+// back, anywhere among the user's files.
+bool IsPlainFolderName(const QString& name) {
+    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") &&
+           !name.contains('/') && !name.contains('\\') && !name.contains(QChar(0));
+}
+
+QSettings ProgramStore() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KOVA"),
+                     QStringLiteral("Marvole"));
+}
+
 } // namespace
 
 Settings Settings::Read(QSettings& store) {
@@ -24,13 +37,16 @@ Settings Settings::Read(QSettings& store) {
     if (!IsRule(settings.Rule))
         settings.Rule = 0;
     settings.WantSound = ReadInteger(store, WantSoundKey, settings.WantSound ? 1 : 0) != 0;
-    if (store.contains(DominosFolderKey))
-        settings.DominosFolder = store.value(DominosFolderKey).toString();
+    if (store.contains(DominosFolderKey)) {
+        const QString name = store.value(DominosFolderKey).toString();
+        if (IsPlainFolderName(name))
+            settings.DominosFolder = name;
+    }
     store.endGroup();
     return settings;
 }
 
-void Settings::Write(QSettings& store) const {
+bool Settings::Write(QSettings& store) const {
     store.remove(Group);
     store.beginGroup(Group);
     store.setValue(RuleKey, QString::number(Rule));
@@ -38,16 +54,19 @@ void Settings::Write(QSettings& store) const {
     store.setValue(DominosFolderKey, DominosFolder);
     store.endGroup();
     store.sync();
+    return store.status() == QSettings::NoError;
 }
 
 Settings Settings::Load() {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KOVA"),
-                    QStringLiteral("Marvole"));
+    QSettings store = ProgramStore();
     return Read(store);
 }
 
-void Settings::Save() const {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KOVA"),
-                    QStringLiteral("Marvole"));
-    Write(store);
+bool Settings::Save() const {
+    QSettings store = ProgramStore();
+    return Write(store);
+}
+
+QString Settings::StorePath() {
+    return ProgramStore().fileName();
 }

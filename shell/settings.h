@@ -11,12 +11,18 @@ struct Settings {
     QString DominosFolder = QStringLiteral("Model 03");
 
     // A missing or non-numeric value reads as its default; WantSound is true for any number
-    // but 0; a rule outside 0..3 reads as rule 0, so no screen ever sees an unknown rule.
+    // but 0; a rule outside 0..3 reads as rule 0, so no screen ever sees an unknown rule; a
+    // tile-set name that is not a plain folder name (empty, "." or "..", with a separator) reads
+    // as the default.
     static Settings Read(QSettings& store);
     // Removes the whole group "Options", writes the three values again and syncs the store.
-    void Write(QSettings& store) const;
+    // False when the store could not be written (a read-only folder, its path taken by a
+    // folder).
+    bool Write(QSettings& store) const;
 
     // The same through the program's own store, the file $XDG_CONFIG_HOME/KOVA/Marvole.conf.
     static Settings Load();
-    void Save() const;
+    bool Save() const;
+    // Where Load and Save keep the settings, for a message naming it.
+    static QString StorePath();
 };

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -37,10 +39,10 @@ constexpr QRect CancelRect{262, 354, 75, 23};
 constexpr QPoint PreviewSixAt{4, 2};
 constexpr QPoint PreviewFiveAt{26, 2};
 
-const QString AuthorSite = QStringLiteral("https://marvole.example.org");
-const QString AuthorSiteCaption = QStringLiteral("marvole.example.org");
-
-enum ModalResult { ResultOk = 1, ResultCancel = 2 };
+// The author's pages are the guide shipped beside the program, opened by the desktop; the link
+// shows only where that file is.
+const QString AuthorGuideFile = QStringLiteral("README.md");
+const QString AuthorGuideCaption = QStringLiteral("Lisez-moi");
 
 // Paints digit onto picture leaving out every pixel of the colour of the digit's bottom-left
 // pixel, so that only the pips show on the face.
@@ -72,7 +74,7 @@ TOptions::TOptions(const QString& exeDir, QWidget* parent)
       ListBox(new QListWidget(GroupBox4)), KovaImage1(new TKovaImage(GroupBox4)),
       KovaImage2(new TKovaImage(GroupBox4)),
       Label1(new QLabel(QStringLiteral("Site web de l'auteur :"), GroupBox4)),
-      UrlLabel1(new TUrlLabel(AuthorSiteCaption, GroupBox4)),
+      UrlLabel1(new TUrlLabel(AuthorGuideCaption, GroupBox4)),
       btnOk(new QPushButton(QStringLiteral("OK"), this)),
       btnCancel(new QPushButton(QStringLiteral("Annuler"), this)), exeDir_(exeDir) {
     setWindowTitle(QStringLiteral("Options"));
@@ -92,7 +94,9 @@ TOptions::TOptions(const QString& exeDir, QWidget* parent)
     KovaImage2->move(BackPreviewAt);
     Label1->move(SiteLabelAt);
     Label1->adjustSize();
-    UrlLabel1->URL = AuthorSite;
+    const QString guide = exeDir_ + AuthorGuideFile;
+    UrlLabel1->URL = QUrl::fromLocalFile(guide).toString();
+    UrlLabel1->setVisible(QFileInfo(guide).isFile());
     UrlLabel1->adjustSize();
     // Where the face substituted for "MS Sans Serif" is wider, the link moves left just enough
     // to stay inside its box, never onto its caption.

@@ -19,6 +19,8 @@ public:
     // exeDir: the executable's folder, ending in "/".
     explicit TOptions(const QString& exeDir, QWidget* parent = nullptr);
 
+    enum ModalResult { ResultOk = 1, ResultCancel = 2 };
+
     // Shows the dialog modally, rebuilt from the folder on disk and the values given. On OK
     // (result 1) writes wantSound, and dominosFolder when a tile set is selected (without any
     // set the current one stays); on Annuler or Escape (result 2) writes nothing.

@@ -11,6 +11,7 @@ namespace {
 
 const QString BackgroundFile = "graphs/règle/Affichage_Regles.bmp";
 const QString CloseHoverFile = "graphs/règle/Bt_regles_act.bmp";
+const QString CloseStandInLabel = "Fermer";
 constexpr QRect CloseButtonRect = ReadingLayout::CloseButton.As<QRect>();
 constexpr QRect TextRect = ReadingLayout::Text.As<QRect>();
 constexpr int TextPixelSize = 11;
@@ -37,12 +38,12 @@ TRuleText::TRuleText(const QString& exeDir, QWidget* parent)
     Label1->setPalette(text);
 
     KovaImage1->setGeometry(CloseButtonRect);
-    BindHoverPicture(KovaImage1, exeDir + CloseHoverFile);
+    BindHoverPicture(KovaImage1, exeDir + CloseHoverFile, CloseStandInLabel);
     connect(KovaImage1, &TKovaImage::OnClick, this, [this] { accept(); });
 }
 
 int TRuleText::ShowModal() {
     CoverScreen();
-    KovaImage1->ClearPicture();
+    ShowHoverButtonAtRest(KovaImage1);
     return exec();
 }

@@ -34,11 +34,13 @@ const std::array<RulePictureLayout, RuleCount> RuleLayout{{
 struct ButtonLayout {
     QRect rect;
     const char* hoverFile;
+    const char* standInLabel; // shown where the picture is missing
 };
 
-const ButtonLayout PlayButton{RulesLayout::PlayButton.As<QRect>(), "jouer.bmp"};
-const ButtonLayout RuleTextButton{RulesLayout::RuleTextButton.As<QRect>(), "regle.bmp"};
-const ButtonLayout QuitButton{RulesLayout::QuitButton.As<QRect>(), "quit.bmp"};
+const ButtonLayout PlayButton{RulesLayout::PlayButton.As<QRect>(), "jouer.bmp", "Jouer"};
+const ButtonLayout RuleTextButton{RulesLayout::RuleTextButton.As<QRect>(), "regle.bmp",
+                                  "Règle du jeu"};
+const ButtonLayout QuitButton{RulesLayout::QuitButton.As<QRect>(), "quit.bmp", "Quitter"};
 
 } // namespace
 
@@ -80,7 +82,8 @@ Tregles::Tregles(const QString& exeDir, QWidget* parent)
         {{KovaImage1, &PlayButton}, {KovaImage2, &RuleTextButton}, {KovaImage3, &QuitButton}}};
     for (auto [button, layout] : buttons) {
         button->setGeometry(layout->rect);
-        BindHoverPicture(button, exeDir_ + SplashFolder + layout->hoverFile);
+        BindHoverPicture(button, exeDir_ + SplashFolder + layout->hoverFile,
+                         QString::fromUtf8(layout->standInLabel));
     }
     connect(KovaImage1, &TKovaImage::OnClick, this, [this] { done(1); });
     connect(KovaImage2, &TKovaImage::OnClick, this, &Tregles::KovaImage2Click);
@@ -92,9 +95,8 @@ int Tregles::ShowModal(int rule) {
     chosen_ = rule;
     shown_ = true;
     ShowHighlight(rule);
-    // A button left while the screen was closing never heard the pointer go.
     for (TKovaImage* button : {KovaImage1, KovaImage2, KovaImage3}) {
-        button->ClearPicture();
+        ShowHoverButtonAtRest(button);
     }
     CoverScreen();
     const int result = exec();

@@ -1,7 +1,9 @@
 #include "tile_set.h"
 
+#include "optional_picture.h"
+
 #include <QColor>
-#include <QFileInfo>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
@@ -23,35 +25,16 @@ const QColor PlainBackEdge{0x8a, 0x9b, 0xb8};
 constexpr std::array<int, 3> PipRows{4, 10, 16};
 constexpr double PipRadius = 2.4;
 
-enum class Outcome { Missing, Loaded, Unreadable };
-
-struct Loaded {
-    Outcome outcome = Outcome::Missing;
-    QImage image;
-};
-
-// A missing file is not an error (the caller decides what stands in for it); a file that is
-// there but cannot be read as a picture is.
-Loaded ReadPicture(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
-        return {};
-    }
-    QImage image(path);
-    if (image.isNull()) {
-        return {Outcome::Unreadable, {}};
-    }
-    return {Outcome::Loaded, image};
-}
-
 // Entry n of a digit list from files n + suffix; a missing file n >= 1 repeats entry n - 1.
 std::optional<QList<QPixmap>> ReadDigits(const QString& folder, const QString& suffix) {
     QList<QPixmap> digits;
     for (int n = 0; n < DigitCount; ++n) {
-        Loaded file = ReadPicture(folder + QString::number(n) + suffix);
-        if (file.outcome == Outcome::Unreadable || (file.outcome == Outcome::Missing && n == 0)) {
+        PictureFile file = ReadPictureFile(folder + QString::number(n) + suffix);
+        if (file.state == PictureFileState::Damaged ||
+            (file.state == PictureFileState::Missing && n == 0)) {
             return std::nullopt;
         }
-        if (file.outcome == Outcome::Missing) {
+        if (file.state == PictureFileState::Missing) {
             digits.append(digits.last());
             continue;
         }
@@ -126,11 +109,11 @@ QPixmap PlainBackPicture(QSize size) {
 
 bool TileSet::LoadTileSet(const QString& folder) {
     // Everything is read before anything held changes, so a refused set leaves no trace.
-    Loaded back = ReadPicture(folder + "DHR.bmp");
-    Loaded faceH = ReadPicture(folder + "DH.bmp");
-    Loaded faceV = ReadPicture(folder + "DV.bmp");
-    for (const Loaded* file : {&back, &faceH, &faceV}) {
-        if (file->outcome == Outcome::Unreadable) {
+    const PictureFile back = ReadPictureFile(folder + "DHR.bmp");
+    const PictureFile faceH = ReadPictureFile(folder + "DH.bmp");
+    const PictureFile faceV = ReadPictureFile(folder + "DV.bmp");
+    for (const PictureFile* file : {&back, &faceH, &faceV}) {
+        if (file->state == PictureFileState::Damaged) {
             return false;
         }
     }
@@ -139,13 +122,13 @@ bool TileSet::LoadTileSet(const QString& folder) {
     if (!digitsH || !digitsV) {
         return false;
     }
-    if (back.outcome == Outcome::Loaded) {
+    if (back.state == PictureFileState::Loaded) {
         DHR = QPixmap::fromImage(back.image);
     }
-    if (faceH.outcome == Outcome::Loaded) {
+    if (faceH.state == PictureFileState::Loaded) {
         DH = QPixmap::fromImage(faceH.image);
     }
-    if (faceV.outcome == Outcome::Loaded) {
+    if (faceV.state == PictureFileState::Loaded) {
         DV = QPixmap::fromImage(faceV.image);
     }
     ChiffresH = *digitsH;
@@ -167,6 +150,18 @@ TileSet TileSet::Plain() {
         set.ChiffresV.append(digit.transformed(quarterTurn));
     }
     return set;
+}
+
+QString TileSet::FolderOnDisk(const QString& dominosDir, const QString& name) {
+    const QStringList sets =
+        QDir(dominosDir)
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    if (sets.contains(name))
+        return name;
+    for (const QString& set : sets)
+        if (set.compare(name, Qt::CaseInsensitive) == 0)
+            return set;
+    return name;
 }
 
 bool TileSet::IsUsable() const {

@@ -19,6 +19,10 @@ public:
     // A plain set painted by code (ivory faces, black pips, a dark back), used when no set on
     // disk is usable; loading a set over it keeps its faces where the set lacks them.
     static TileSet Plain();
+    // The folder of dominosDir (without trailing "/") that name stands for: name itself when
+    // that folder is there, else the first folder equal to it but for letter case (as the
+    // options dialog matches it), else name unchanged.
+    static QString FolderOnDisk(const QString& dominosDir, const QString& name);
     bool IsUsable() const;
     // Picture sizes; the default size stands in for a picture not held.
     TileSizes Sizes() const;

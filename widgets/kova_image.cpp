@@ -53,6 +53,16 @@ void TKovaImage::leaveEvent(QEvent* event) {
     emit OnMouseExit(this);
 }
 
+// No leave event comes when the control's window closes under the pointer: a hidden control is
+// left, so that the next entry, once it is shown again, is a crossing of its own.
+void TKovaImage::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!inside_)
+        return;
+    inside_ = false;
+    emit OnMouseExit(this);
+}
+
 void TKovaImage::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         leftPressedInside_ = true;

@@ -73,6 +73,14 @@ QChar Windows1252(unsigned char byte) {
     return QChar(byte);
 }
 
+bool SameBytes(const QString& one, const QString& other) {
+    QFile a(one);
+    QFile b(other);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+        return false;
+    return a.readAll() == b.readAll();
+}
+
 QString FileNameStem(const QString& path) {
     const QString name = QFileInfo(path).fileName().toLower();
     const qsizetype dot = name.indexOf('.');
@@ -194,12 +202,18 @@ QStringList InstallFonts(const QString& folder, const QString& fontsFolder, QSet
                                                      QDir::Name | QDir::IgnoreCase);
     for (const QString& file : files) {
         const QString target = fontsFolder + file;
-        if (QFileInfo::exists(target))
-            continue;
         const QString source = folder + '/' + file;
+        if (QFileInfo::exists(target) && SameBytes(source, target))
+            continue;
         const QString name = ReadFontName(source);
-        // Without the copy there is nothing to register or record.
-        if (!QDir().mkpath(fontsFolder) || !QFile::copy(source, target))
+        // An installed copy that differs from the shipped font (damaged, cut short, an older
+        // one) would draw nothing or the wrong letters: the shipped font replaces it. Without the
+        // copy there is nothing to register or record.
+        if (!QDir().mkpath(fontsFolder))
+            continue;
+        if (QFileInfo::exists(target) && !QFile::remove(target))
+            continue;
+        if (!QFile::copy(source, target))
             continue;
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
             QFontDatabase::addApplicationFont(target);

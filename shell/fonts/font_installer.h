@@ -7,9 +7,10 @@
 class QSettings;
 
 // Installing the TrueType fonts shipped with the program: each .ttf file of a folder that the
-// user's fonts folder lacks is copied there, made usable by this process at once, and recorded in
-// the program's font list (group "Fonts": the font's full name -> the bare file name). A font
-// counts as installed exactly when a file of its name is in the fonts folder.
+// user's fonts folder lacks, or holds with other bytes, is copied there, made usable by this
+// process at once, and recorded in the program's font list (group "Fonts": the font's full name
+// -> the bare file name). A font counts as installed exactly when a file of its name and with
+// its bytes is in the fonts folder.
 
 // The shell's identifier of the fonts folder.
 inline constexpr int CSIDL_FONTS = 20;

@@ -2,10 +2,15 @@
 // the table is where it belongs, a rule is chosen and confirmed, a match starts, a stock tile is
 // clicked, the Quit button ends the program and the three settings are on disk.
 #include "centred_panel.h"
+#include "options_dialog.h"
 #include "x_session.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -135,8 +140,139 @@ TEST(RealProgram, ChoosesTheRuleClickedThroughThePicturesHint) {
         << "the click on the hint chose the muggins";
 }
 
+namespace {
+
+constexpr QPoint OptionsButton{348 + 56, 544 + 23};
+constexpr QPoint RulesButton{465 + 56, 544 + 23};
+constexpr QPoint RulesQuitPicture{695 + 52, 474 + 21};
+// Only a title set exactly so: a window manager shows it as it is.
+const QString OptionsTitle = QStringLiteral("^Options$");
+
+// Where the options dialog's controls lie on the screen, read from a dialog laid out here the
+// way the program lays out its own, centred on the screen.
+struct OptionsPoints {
+    QPoint soundBox;
+    QPoint firstSet;
+    QPoint ok;
+};
+
+OptionsPoints LocateOptions() {
+    TOptions probe(ExeDir());
+    probe.ListBox->addItems({"a", "b"});
+    probe.show();
+    QCoreApplication::processEvents();
+    const QPoint origin = QRect(QPoint(0, 0), Screen).center() - probe.rect().center();
+    const auto at = [&](QWidget* widget, QPoint local) {
+        return origin + widget->mapTo(&probe, local);
+    };
+    OptionsPoints points{at(probe.CheckBox1, QPoint(8, probe.CheckBox1->height() / 2)),
+                         at(probe.ListBox->viewport(),
+                            probe.ListBox->visualItemRect(probe.ListBox->item(0)).center()),
+                         at(probe.btnOk, probe.btnOk->rect().center())};
+    probe.hide();
+    return points;
+}
+
+QSettings StoredOptions(const XSession& session) {
+    return QSettings(session.ConfigHome() + "/KOVA/Marvole.conf", QSettings::IniFormat);
+}
+
+} // namespace
+
+// Every choice accepted in the options dialog survives whichever way the program ends: the rules
+// screen's Quitter, a logout's SIGTERM, a SIGKILL. The dialog's title is "Options" alone, and
+// "Jouer", clicked before, lights at the first hover when the rules screen comes back.
+TEST(RealProgram, KeepsTheChoicesAcceptedHoweverItEnds) {
+    if (const QString missing = XSession::MissingTools(); !missing.isEmpty())
+        GTEST_SKIP() << "missing " << missing.toStdString();
+    const QStringList sets =
+        QDir(ExeDir() + "Dominos")
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    ASSERT_GE(sets.size(), 2);
+    ASSERT_NE(sets.first(), "Model 03") << "the first set listed is another than the default";
+    const QImage back(ExeDir() + "Dominos/" + sets.first() + "/DHR.bmp");
+    ASSERT_FALSE(back.isNull());
+    const OptionsPoints options = LocateOptions();
+    const QPoint panel = CentredPanelOrigin(Screen);
+
+    XSession session;
+    ASSERT_TRUE(session.StartServer(Screen));
+    const auto startToTheTable = [&] {
+        ASSERT_TRUE(session.StartProgram(QStringLiteral(MARVOLE_EXECUTABLE)));
+        ASSERT_TRUE(XSession::PollUntil(
+            [&] { return !session.VisibleWindows(RulesScreenTitle).isEmpty(); }, StartMs));
+        session.Click(panel + RulesPlayPicture);
+        ASSERT_TRUE(XSession::PollUntil(
+            [&] { return session.VisibleWindows(RulesScreenTitle).isEmpty(); }, StepMs));
+    };
+    const auto inOptions = [&](const std::function<void()>& choose) {
+        session.Click(panel + OptionsButton);
+        ASSERT_TRUE(XSession::PollUntil(
+            [&] { return !session.VisibleWindows(OptionsTitle).isEmpty(); }, StepMs))
+            << "the options dialog opens, titled \"Options\"";
+        choose();
+        session.Click(options.ok);
+        ASSERT_TRUE(XSession::PollUntil(
+            [&] { return session.VisibleWindows(OptionsTitle).isEmpty(); }, StepMs));
+    };
+
+    // Another set, then Règles, then that screen's Quitter.
+    startToTheTable();
+    if (HasFatalFailure())
+        return;
+    inOptions([&] { session.Click(options.firstSet); });
+    if (HasFatalFailure())
+        return;
+    session.Click(panel + RulesButton);
+    ASSERT_TRUE(XSession::PollUntil(
+        [&] { return !session.VisibleWindows(RulesScreenTitle).isEmpty(); }, StepMs));
+    const QPoint jouer = panel + RulesPlayPicture;
+    const QRgb unlit = At(session.Screenshot(), jouer);
+    session.MoveTo(jouer);
+    EXPECT_TRUE(
+        XSession::PollUntil([&] { return At(session.Screenshot(), jouer) != unlit; }, StepMs))
+        << "\"Jouer\" lights at the first hover";
+    session.Click(panel + RulesQuitPicture);
+    ASSERT_TRUE(session.WaitForProgramEnd(StepMs));
+    EXPECT_EQ(StoredOptions(session).value("Options/DominosFolder").toString(), sets.first());
+
+    // The next start shows that set; sound off, then SIGTERM.
+    startToTheTable();
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(XSession::PollUntil(
+        [&] {
+            return At(session.Screenshot(), panel + FirstStockTile) ==
+                   back.pixel(back.width() / 2, back.height() / 2);
+        },
+        StepMs))
+        << "the stock shows the back of " << sets.first().toStdString();
+    inOptions([&] { session.Click(options.soundBox); });
+    if (HasFatalFailure())
+        return;
+    session.TerminateProgram();
+    ASSERT_TRUE(session.WaitForProgramEnd(StepMs)) << "SIGTERM closes the program";
+    EXPECT_EQ(StoredOptions(session).value("Options/WantSound").toString(), "0");
+
+    // Sound on again, then SIGKILL: nothing is lost either.
+    startToTheTable();
+    if (HasFatalFailure())
+        return;
+    inOptions([&] { session.Click(options.soundBox); });
+    if (HasFatalFailure())
+        return;
+    session.KillProgram();
+    ASSERT_TRUE(session.WaitForProgramEnd(StepMs));
+    QSettings stored = StoredOptions(session);
+    EXPECT_EQ(stored.value("Options/WantSound").toString(), "1");
+    EXPECT_EQ(stored.value("Options/DominosFolder").toString(), sets.first());
+}
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    QCoreApplication app(argc, argv);
+    // Listing the tests needs no display.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -91,6 +91,14 @@ bool XSession::WaitForProgramEnd(int timeoutMs) {
     return program_.state() == QProcess::NotRunning || program_.waitForFinished(timeoutMs);
 }
 
+void XSession::TerminateProgram() {
+    program_.terminate();
+}
+
+void XSession::KillProgram() {
+    program_.kill();
+}
+
 QString XSession::Run(const QString& tool, const QStringList& arguments) const {
     QProcess process;
     process.setProcessEnvironment(Environment());

@@ -22,6 +22,9 @@ public:
     bool ProgramRunning() const;
     // Waits at most timeoutMs for the program to end.
     bool WaitForProgramEnd(int timeoutMs);
+    // Sends SIGTERM (as a desktop logout does) or SIGKILL to the program.
+    void TerminateProgram();
+    void KillProgram();
 
     QImage Screenshot() const;
     void Click(QPoint screenPoint) const;

@@ -266,12 +266,35 @@ TEST_F(Installing, CopiesEachShippedFontAndRecordsItUnderItsFullName) {
 TEST_F(Installing, ASecondRunInstallsNothing) {
     WriteFile(polices + "/Garth.Hand.ttf", GarthHand());
     ASSERT_EQ(Install(), QStringList({"Garth.Hand.ttf"}));
-    WriteFile(fonts + "Garth.Hand.ttf", Mac("changed by the user"));
     fontList.remove("Fonts");
 
     EXPECT_TRUE(Install().isEmpty());
-    EXPECT_EQ(ReadFile(fonts + "Garth.Hand.ttf"), Mac("changed by the user"));
+    EXPECT_EQ(ReadFile(fonts + "Garth.Hand.ttf"), GarthHand());
     EXPECT_TRUE(fontList.allKeys().isEmpty());
+}
+
+// An installed copy with other bytes than the shipped font's would leave the scores undrawn or
+// drawn in another face: the shipped font takes its place and is recorded again.
+TEST_F(Installing, AnInstalledCopyThatDiffersFromTheShippedFontIsReplaced) {
+    const Bytes shipped = GarthHand();
+    const struct {
+        const char* name;
+        Bytes installed;
+    } cases[] = {
+        {"cut in half", Cut(shipped, shipped.size() / 2)},
+        {"empty", Bytes()},
+        {"other bytes of the same length", Bytes(shipped.size(), 'x')},
+        {"another font", Mac("changed by the user")},
+    };
+    WriteFile(polices + "/Garth.Hand.ttf", shipped);
+    ASSERT_TRUE(QDir().mkpath(fonts));
+    for (const auto& c : cases) {
+        WriteFile(fonts + "Garth.Hand.ttf", c.installed);
+        fontList.remove("Fonts");
+        EXPECT_EQ(Install(), QStringList({"Garth.Hand.ttf"})) << c.name;
+        EXPECT_EQ(ReadFile(fonts + "Garth.Hand.ttf"), shipped) << c.name;
+        EXPECT_EQ(Recorded("Garth Hand"), "Garth.Hand.ttf") << c.name;
+    }
 }
 
 TEST_F(Installing, AFontWithoutANamingTableIsRecordedUnderItsStem) {

@@ -92,9 +92,15 @@ TEST_F(MessageDialog, TheOkPictureIsReadAgainAtEveryEntryAndEmptyOutside) {
         EXPECT_EQ(FirstPixel(dialog.KovaImage1->Picture()), QColor(200, 10, 10));
         MoveTo(window, QPoint(5, 5));
 
+        // Without its picture a labelled stand-in shows where to click, lit under the pointer.
         tree.Remove(OkPicture);
         MoveTo(window, OkCentre());
-        EXPECT_FALSE(dialog.KovaImage1->HasPicture());
+        ASSERT_TRUE(dialog.KovaImage1->HasPicture());
+        const QColor lit = dialog.KovaImage1->Picture().toImage().pixelColor(60, 3);
+        MoveTo(window, QPoint(5, 5));
+        ASSERT_TRUE(dialog.KovaImage1->HasPicture());
+        EXPECT_NE(dialog.KovaImage1->Picture().toImage().pixelColor(60, 3), lit);
+        MoveTo(window, OkCentre());
     }));
     EXPECT_FALSE(dialog.isVisible()) << "without its picture the OK area still closes the dialog";
 }

@@ -13,6 +13,8 @@
 #include "tile_view.h"
 
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -302,8 +304,12 @@ INSTANTIATE_TEST_SUITE_P(Ways, RulesScreenLeft,
                          ::testing::Values(LeaveRules::PlayPicture, LeaveRules::EscapeKey,
                                            LeaveRules::WindowClosed));
 
-TEST_F(Table, TheRulesScreensQuitEndsTheProgramWithoutWritingTheSettings) {
+// The rules screen's quit puts back the rule that was in force, as the table's own quit would
+// keep it, and keeps every other choice of the run.
+TEST_F(Table, TheRulesScreensQuitEndsTheProgramWithTheRuleInForceAndTheOtherChoicesKept) {
     auto form = MakeForm();
+    form->SetWantSound(false);
+    form->DominosFolder = "Vert";
     WhenModal([&](QWidget*) {
         Click(form->RulesScreen->RulePictures[3]);
         Click(form->RulesScreen->KovaImage3);
@@ -312,8 +318,84 @@ TEST_F(Table, TheRulesScreensQuitEndsTheProgramWithoutWritingTheSettings) {
     EXPECT_EQ(ends->count(), 1);
     EXPECT_TRUE(form->Closing());
     EXPECT_EQ(form->CurrentGame().Rule(), 0);
+    QSettings store = Store();
+    EXPECT_EQ(store.value(QStringLiteral("Options/Règles")).toString(), "0");
+    EXPECT_EQ(store.value("Options/WantSound").toString(), "0");
+    EXPECT_EQ(store.value("Options/DominosFolder").toString(), "Vert");
+}
+
+// A choice accepted is on disk at once: a session that ends by a signal, a lost display or a
+// kill afterwards loses nothing. Annuler writes nothing.
+TEST_F(Table, ChoicesAreWrittenWhenTheOptionsOrTheRulesScreenAcceptThem) {
+    auto form = MakeForm();
+    ChooseInOptions(*form, "Vert", true);
+    EXPECT_EQ(Store().value("Options/DominosFolder").toString(), "Vert");
+
+    WhenModal([&](QWidget*) {
+        Click(form->RulesScreen->RulePictures[2]);
+        Click(form->RulesScreen->KovaImage1);
+    });
+    form->Button5Click();
+    EXPECT_EQ(Store().value(QStringLiteral("Options/Règles")).toString(), "2");
+
+    ChooseInOptions(*form, "Model 03", false);
+    EXPECT_EQ(Store().value("Options/DominosFolder").toString(), "Vert");
+    EXPECT_EQ(ends->count(), 0);
+}
+
+// Whatever stops the store from being written, the player hears of it once, in the commentary
+// line and on the standard error, and the program goes on and ends normally.
+TEST_F(Table, SettingsThatCannotBeWrittenAreToldOnce) {
+    const QString storePath = Store().fileName();
+    QFile::remove(storePath);
+    ASSERT_TRUE(QDir().mkpath(storePath)) << "a folder takes the settings file's path";
+    auto form = MakeForm();
+    testing::internal::CaptureStderr();
+    ChooseInOptions(*form, "Vert", true);
+    const QString told = form->Comment->text();
+    ChooseInOptions(*form, "Model 03", true);
     form->close();
-    EXPECT_FALSE(Store().contains(QStringLiteral("Options/Règles")));
+    const std::string errors = testing::internal::GetCapturedStderr();
+    QDir(storePath).removeRecursively();
+
+    EXPECT_EQ(told, QStringLiteral("Les réglages n'ont pas pu être enregistrés."));
+    const QString err = QString::fromStdString(errors);
+    EXPECT_EQ(err.count(QStringLiteral("n'ont pas pu être enregistrés")), 1) << errors;
+    EXPECT_TRUE(err.contains(storePath)) << errors;
+    EXPECT_EQ(ends->count(), 1);
+}
+
+TEST_F(Table, ATileSetNamedInAnotherLetterCaseIsTheSetOnDiskAtStart) {
+    Store().setValue("Options/DominosFolder", "vERT");
+    auto form = MakeForm();
+    EXPECT_EQ(form->DominosFolder, "Vert");
+    form->CurrentGame().ShuffleToStock();
+    EXPECT_EQ(FirstPixel(form->Tiles->Image(1)->Picture()), QColor(Qt::darkGreen));
+}
+
+// The scores of a match left unfinished belong to its rule: under another rule's title the
+// board starts again from 0 and 0 in white. Before any match it stays empty.
+TEST_F(Table, AnotherRuleShowsAScoreBoardClearedOfTheLastMatch) {
+    auto form = MakeForm();
+    const auto chooseRule = [&](int rule) {
+        WhenModal([&form, rule](QWidget*) {
+            Click(form->RulesScreen->RulePictures[rule]);
+            Click(form->RulesScreen->KovaImage1);
+        });
+        form->Button5Click();
+    };
+    chooseRule(1);
+    EXPECT_EQ(form->Label5->text(), "");
+    EXPECT_EQ(form->Label6->text(), "");
+
+    form->SetScoreText(ScoreLabel::Label5, "12");
+    form->SetScoreText(ScoreLabel::Label6, "40");
+    form->SetScoreColour(ScoreLabel::Label6, TextColour::Red);
+    chooseRule(3);
+    for (QLabel* score : {form->Label5, form->Label6}) {
+        EXPECT_EQ(score->text(), "0");
+        EXPECT_EQ(score->palette().color(QPalette::WindowText), QColor(Qt::white));
+    }
 }
 
 TEST_F(Table, TilePicturesMirrorTheGameAfterTheShuffle) {

@@ -2,8 +2,11 @@
 // older version may have left there never reach the game as anything but a valid setting.
 #include "settings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,4 +78,51 @@ TEST_F(SettingsFile, WritingReplacesTheWholeGroupWithThreeTextValues) {
     EXPECT_EQ(read.Rule, 3);
     EXPECT_FALSE(read.WantSound);
     EXPECT_EQ(read.DominosFolder, written.DominosFolder);
+}
+
+// A tile-set name is read as a folder inside the tile-set folder and written back: one that
+// could lead elsewhere among the user's files reads as the default set.
+TEST_F(SettingsFile, ATileSetNameThatLeavesTheTileSetFolderReadsAsModel03) {
+    const struct {
+        QString stored;
+        QString expected;
+    } cases[] = {
+        {"../../etc", "Model 03"}, {"/etc", "Model 03"}, {"Vert/../..", "Model 03"},
+        {"a\\b", "Model 03"},      {"..", "Model 03"},   {".", "Model 03"},
+        {"", "Model 03"},          {"Ivoire", "Ivoire"}, {"model 03", "model 03"},
+        {"Vert..", "Vert.."},
+    };
+    for (const auto& c : cases) {
+        {
+            QSettings store = Store();
+            store.setValue("Options/DominosFolder", c.stored);
+        }
+        QSettings store = Store();
+        EXPECT_EQ(Settings::Read(store).DominosFolder, c.expected) << c.stored.toStdString();
+    }
+}
+
+// A store that cannot be written says so instead of losing the settings without a word.
+TEST_F(SettingsFile, WritingIntoAReadOnlyFolderOrOverAFolderFails) {
+    Settings settings;
+    {
+        QSettings store = Store();
+        EXPECT_TRUE(settings.Write(store));
+    }
+    QFile::remove(dir_.filePath("Marvole.conf"));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("Marvole.conf"));
+    {
+        QSettings store = Store();
+        EXPECT_FALSE(settings.Write(store)) << "the file's path is taken by a folder";
+    }
+    ASSERT_TRUE(QDir(dir_.path()).rmdir("Marvole.conf"));
+    // A read-only folder does not stop the superuser.
+    if (geteuid() != 0) {
+        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner);
+        {
+            QSettings store = Store();
+            EXPECT_FALSE(settings.Write(store)) << "a read-only folder";
+        }
+        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }

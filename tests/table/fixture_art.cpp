@@ -37,6 +37,12 @@ void WriteGarbage(const QString& path) {
     file.write("BM this is not a bitmap at all");
 }
 
+void CutInHalf(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadWrite);
+    file.resize(file.size() / 2);
+}
+
 QRgb PaperColour() {
     return qRgb(0xfe, 0xfe, 0xfe);
 }

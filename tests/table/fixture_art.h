@@ -26,6 +26,8 @@ QRgb DigitColour(int n, const QString& suffix);
 void WriteBitmap(const QString& path, QSize size, QRgb colour);
 // Writes bytes that no picture reader accepts.
 void WriteGarbage(const QString& path);
+// Keeps only the first half of a file, as an interrupted copy would.
+void CutInHalf(const QString& path);
 // The colour around the pip of a framed digit picture.
 QRgb PaperColour();
 // Writes a whole tile set into folder (created if needed), leaving out the named files. Framed

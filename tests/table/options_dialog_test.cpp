@@ -4,15 +4,18 @@
 #include "fixture_art.h"
 #include "kova_image.h"
 #include "options_dialog.h"
+#include "url_label.h"
 #include "window_clicks.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -312,3 +315,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// The author's link leads to the guide shipped beside the program, never to an address that
+// does not exist; without the guide there is no link.
+TEST(OptionsLink, OpensTheGuideBesideTheProgramOrIsNotShown) {
+    for (const bool shipped : {true, false}) {
+        QTemporaryDir dir;
+        const QString exeDir = dir.path() + "/";
+        if (shipped) {
+            QFile guide(exeDir + "README.md");
+            ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+            guide.write("# Marvole\n");
+        }
+        TOptions dialog(exeDir);
+        EXPECT_EQ(dialog.UrlLabel1->isHidden(), !shipped);
+        if (shipped) {
+            const QUrl target = QUrl::fromUserInput(dialog.UrlLabel1->URL);
+            EXPECT_TRUE(target.isLocalFile()) << dialog.UrlLabel1->URL.toStdString();
+            EXPECT_TRUE(QFileInfo(target.toLocalFile()).isFile());
+        }
+    }
+}

@@ -203,17 +203,26 @@ TEST_F(RulesScreenTest, PictureButtonsShowTheirHoverPictureOnlyWhileThePointerIs
 
 TEST_F(RulesScreenTest, WithoutAnyArtTheScreenStillChoosesAndPlays) {
     QDir(exeDir + "graphs").removeRecursively();
+    testing::internal::CaptureStderr();
     Tregles screen(exeDir);
     int rule = 0;
     WhenShown(&screen, [&] {
         EXPECT_FALSE(screen.Image1->HasPicture());
         EXPECT_EQ(Highlighted(screen), "0000");
+        // The three buttons stand in labelled pictures, at rest and under the pointer.
+        for (TKovaImage* button : {screen.KovaImage1, screen.KovaImage2, screen.KovaImage3})
+            EXPECT_TRUE(button->HasPicture());
+        const QRgb atRest = PixelOf(screen.KovaImage1->Picture(), 99, 2);
         Click(screen.RulePictures[2]);
         MoveOnto(screen.KovaImage1);
-        EXPECT_FALSE(screen.KovaImage1->HasPicture());
+        EXPECT_TRUE(screen.KovaImage1->HasPicture());
+        EXPECT_NE(PixelOf(screen.KovaImage1->Picture(), 99, 2), atRest) << "lit under the pointer";
         Click(screen.KovaImage1);
     });
     EXPECT_EQ(screen.ShowModal(rule), 1);
+    const QString told = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(told.count("graphs/splash/jouer.bmp"), 1) << "told once: " << told.toStdString();
+    EXPECT_EQ(told.count("graphs/splash/quit.bmp"), 1) << told.toStdString();
     EXPECT_EQ(screen.Chosen(), 2);
     // The rule text stays readable on the plain black panel.
     EXPECT_EQ(screen.RuleText->Label1->palette().color(QPalette::WindowText), QColor(Qt::white));

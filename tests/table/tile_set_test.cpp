@@ -169,6 +169,7 @@ struct BrokenCase {
     QStringList leaveOut;
     QString garbage; // a file of the set replaced by unreadable bytes
     bool emptyFolder = false;
+    QString halved; // a file of the set cut to its first half
 };
 
 void PrintTo(const BrokenCase& c, std::ostream* os) {
@@ -192,6 +193,9 @@ TEST_P(RefusedTileSet, LeavesTheSetInUseUnchanged) {
     if (!c.garbage.isEmpty()) {
         WriteGarbage(Folder("Broken") + c.garbage);
     }
+    if (!c.halved.isEmpty()) {
+        CutInHalf(Folder("Broken") + c.halved);
+    }
     EXPECT_FALSE(set.LoadTileSet(Folder("Broken")));
     EXPECT_EQ(set.DH.cacheKey(), faceKey);
     EXPECT_EQ(set.DHR.cacheKey(), backKey);
@@ -206,7 +210,9 @@ INSTANTIATE_TEST_SUITE_P(Broken, RefusedTileSet,
                                            BrokenCase{"UprightDigitZeroMissing", {"0V.bmp"}, {}},
                                            BrokenCase{"EmptyFolder", {}, {}, true},
                                            BrokenCase{"UnreadableDigit", {}, "4V.bmp"},
-                                           BrokenCase{"UnreadableFace", {}, "DH.bmp"}),
+                                           BrokenCase{"UnreadableFace", {}, "DH.bmp"},
+                                           BrokenCase{"HalfBack", {}, {}, false, "DHR.bmp"},
+                                           BrokenCase{"HalfDigit", {}, {}, false, "5H.bmp"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TileSetTest, RefusedFolderThatDoesNotExist) {

@@ -41,6 +41,10 @@ protected:
         }
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // A window shown under the pointer may enter the control there, and a move to where the
+        // pointer already is (where the last test left it) is dropped: a real move first, so
+        // that every test starts with the pointer outside both controls and both know it.
+        MoveTo(outside + QPoint(5, 5));
         MoveTo(outside);
         log.clear();
     }
@@ -90,6 +94,20 @@ TEST_F(TwoImages, AHandlerMayClearOrReplaceThePictureInsideEitherEvent) {
     ASSERT_TRUE(left.HasPicture());
     EXPECT_EQ(left.Picture().toImage().pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_EQ(log, QStringList({"enter left", "exit left"}));
+}
+
+// A window closed under the pointer sends no leave: the control hidden with it is left all the
+// same, so that the first entry once it shows again lights it (a button clicked, its window
+// closed and opened again).
+TEST_F(TwoImages, AControlHiddenUnderThePointerIsLeftAndTheNextEntryCounts) {
+    MoveTo({10, 10});
+    window.hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // What the toolkit sends when it finds the pointer over the control again.
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+    QCoreApplication::sendEvent(&left, &enter);
+    EXPECT_EQ(log, QStringList({"enter left", "exit left", "enter left"}));
 }
 
 TEST(KovaImage, PaintsItsPictureAtItsCornerAndNothingWithoutOne) {
