@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-fonttools fonts-kaushanscript fonts-liberation2
     xvfb xauth x11-utils imagemagick xdotool
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
 )
 
 missing=()
