@@ -35,9 +35,9 @@ constexpr int ShadedSize = 128;
 void DrawSixTilted(QPainter& painter, QPointF centre) {
     for (int column : {-1, 1})
         for (int row : {-1, 0, 1})
-            painter.drawEllipse(centre + QPointF(column * PipSpacing * PipColumnSpread,
-                                                 row * PipSpacing),
-                                PipRadius, PipRadius);
+            painter.drawEllipse(
+                centre + QPointF(column * PipSpacing * PipColumnSpread, row * PipSpacing),
+                PipRadius, PipRadius);
 }
 
 QImage PaintTilted(int size) {
@@ -112,8 +112,8 @@ QImage PaintOnGrid(const GridTile& grid) {
     // Rounded corners, one pixel, where the tile is large enough to show them.
     if (size > 16) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (QPoint corner : {tile.topLeft(), tile.topRight(), tile.bottomLeft(),
-                              tile.bottomRight()})
+        for (QPoint corner :
+             {tile.topLeft(), tile.topRight(), tile.bottomLeft(), tile.bottomRight()})
             painter.fillRect(QRect(corner, QSize(1, 1)), Qt::transparent);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
@@ -121,11 +121,10 @@ QImage PaintOnGrid(const GridTile& grid) {
     for (int top : {face.top(), divider + 1})
         for (int column = 0; column < 2; ++column)
             for (int row = 0; row < grid.pipsPerColumn; ++row)
-                painter.fillRect(QRect(face.left() + grid.gapAcross +
-                                           column * (grid.pip + grid.gapAcross),
-                                       top + grid.gapDown + row * (grid.pip + grid.gapDown),
-                                       grid.pip, grid.pip),
-                                 PipColour);
+                painter.fillRect(
+                    QRect(face.left() + grid.gapAcross + column * (grid.pip + grid.gapAcross),
+                          top + grid.gapDown + row * (grid.pip + grid.gapDown), grid.pip, grid.pip),
+                    PipColour);
     return icon;
 }
 

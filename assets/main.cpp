@@ -43,11 +43,12 @@ int main(int argc, char** argv) {
     parser.addPositionalArgument("folder", "Folder that receives the tree.");
     for (const FaceOption& f : FaceOptions)
         parser.addOption({f.name, QString("Font file for the %1 face.").arg(f.name), "file"});
-    parser.addOption({"icon-sizes", "Sizes of the program's icon, in pixels, comma-separated.",
-                      "sizes"});
+    parser.addOption(
+        {"icon-sizes", "Sizes of the program's icon, in pixels, comma-separated.", "sizes"});
     parser.process(app);
     if (parser.positionalArguments().size() != 1) {
-        std::fprintf(stderr, "usage: marvole_assetgen [--FACE=FILE ...] [--icon-sizes=N,...] FOLDER\n");
+        std::fprintf(stderr,
+                     "usage: marvole_assetgen [--FACE=FILE ...] [--icon-sizes=N,...] FOLDER\n");
         return 2;
     }
 

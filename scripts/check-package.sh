@@ -14,7 +14,7 @@ lintian --info --fail-on error "$deb"
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 dpkg-deb -x "$deb" "$tree"
-files=$(dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|')
+files=$(dpkg-deb -c "$deb" | sed -E 's/^([^ ]+ +){5}//; s|^\./|/|')
 
 echo "--- layout"
 if grep -q '^/usr/local' <<<"$files"; then fail "files under /usr/local"; fi

@@ -11,6 +11,8 @@ out="${1:-build-package}"
 bash scripts/install-deps.sh
 rm -rf "$out"
 
+# Debian's flags with every hardening feature, immediate binding included.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
