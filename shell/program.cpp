@@ -39,6 +39,8 @@ int RunMarvole(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Marvole"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kova.marvole"));
     ClickThroughHints::Install();
+    // What every window calls ExeDir: the folder of the asset tree, beside the executable or
+    // installed under share/.
     const QString exeDir =
         DataFolder(QDir(QCoreApplication::applicationDirPath()).absolutePath() + '/');
     QApplication::setWindowIcon(ProgramIcon(exeDir));
