@@ -4,6 +4,7 @@
 #include "button_painter.h"
 #include "font_book.h"
 #include "rng.h"
+#include "table_layout.h"
 #include "tile_set_painter.h"
 
 #include <QLinearGradient>
@@ -16,21 +17,23 @@ namespace {
 
 using Face = FontBook::Face;
 
-constexpr int ScreenWidth = 800;
-constexpr int ScreenHeight = 600;
+constexpr int ScreenWidth = TableLayout::PanelWidth;
+constexpr int ScreenHeight = TableLayout::PanelHeight;
 
 // Places that the windows fill with their own labels and controls.
-constexpr QRectF RuleChoiceBand(160, 82, 473, 44);
-constexpr int PlaceSize = 129;
-constexpr QPoint Places[4] = {{116, 173}, {255, 247}, {418, 247}, {557, 173}};
-constexpr QRect PlayButton(167, 411, 198, 67);
-constexpr QRect RuleTextButton(427, 411, 198, 67);
-constexpr QRect QuitButton(695, 474, 105, 42);
-constexpr QRectF ReadingText(96, 80, 585, 393);
-constexpr QRect CloseButton(596, 453, 168, 50);
-constexpr QSize DialogSize(672, 189);
-constexpr QRectF DialogText(16, 8, 642, 121);
-constexpr QRect OkButton(279, 135, 121, 51);
+constexpr QRectF RuleChoiceBand = RulesLayout::RuleChoice.As<QRectF>();
+constexpr int PlaceSize = RulesLayout::RulePictureSide;
+constexpr QPoint Places[4] = {
+    RulesLayout::RulePictures[0].As<QPoint>(), RulesLayout::RulePictures[1].As<QPoint>(),
+    RulesLayout::RulePictures[2].As<QPoint>(), RulesLayout::RulePictures[3].As<QPoint>()};
+constexpr QRect PlayButton = RulesLayout::PlayButton.As<QRect>();
+constexpr QRect RuleTextButton = RulesLayout::RuleTextButton.As<QRect>();
+constexpr QRect QuitButton = RulesLayout::QuitButton.As<QRect>();
+constexpr QRectF ReadingText = ReadingLayout::Text.As<QRectF>();
+constexpr QRect CloseButton = ReadingLayout::CloseButton.As<QRect>();
+constexpr QSize DialogSize = MessageLayout::Dialog.As<QRect>().size();
+constexpr QRectF DialogText = MessageLayout::Text.As<QRectF>();
+constexpr QRect OkButton = MessageLayout::OkButton.As<QRect>();
 
 const QColor Gold(226, 186, 98);
 const QColor PaleGold(255, 236, 170);

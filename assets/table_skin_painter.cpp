@@ -18,10 +18,16 @@ constexpr double SurfaceRadius = 16;
 constexpr QRectF NamePlate(240, 22, 320, 40);
 constexpr int TrayMargin = 6;
 constexpr int TrayHeight = 36;
-constexpr QRectF ChainMat(68, 137, 662, 176);
-constexpr QRectF StockTray(124, 411, 392, 122);
-constexpr QRectF ScoreFrame(552, 424, 137, 97);
-constexpr QRectF ButtonTray(108, 541.5, 591, 55);
+// The cloth, trays and frames drawn around the places where the game puts things.
+constexpr QRect StockGrid(L::StockCorner.X, L::StockCorner.Y,
+                          (L::StockColumns - 1) * L::CellWidth + L::TileLong,
+                          (L::StockRows - 1) * L::CellHeight + L::TileShort);
+const QRect ScoreTable = L::ComputerScoreName.As<QRect>() | L::PlayerScoreValue.As<QRect>();
+const QRect ButtonBar = L::PassButton.As<QRect>() | L::QuitButton.As<QRect>();
+const QRectF ChainMat = QRectF(L::ChainArea.As<QRect>()).adjusted(-8, -7, 8, 7);
+const QRectF StockTray = QRectF(StockGrid).adjusted(-7, -6, 9, 6);
+const QRectF ScoreFrame = QRectF(ScoreTable).adjusted(-8, -11, 8, 8);
+const QRectF ButtonTray = QRectF(ButtonBar).adjusted(-6, -2.5, 4, 6.5);
 constexpr QRectF StockWord(14, 440, 106, 60);
 constexpr QRectF ScoreWord(552, 392, 137, 30);
 constexpr double BarLabelSize = 15.0;
@@ -150,19 +156,19 @@ QImage background(const Look& look, const FontBook& fonts) {
              Art::faded(Art::scaled(look.mat, 0.55), 0.9));
 
     // Both hand rows: sunk trays with seven places each.
-    for (QPoint first : {L::ComputerHand, L::PlayerHand}) {
+    for (QPoint first : {L::ComputerHandCorner.As<QPoint>(), L::PlayerHandCorner.As<QPoint>()}) {
         Art::engrave(p, Art::roundedRect(handTray(first), 8), 0.2, 6);
         for (int s = 0; s < L::HandSlots; ++s)
             slot(p, QRectF(first.x() + s * L::CellWidth, first.y(), L::TileLong, L::TileShort));
     }
-    plaque(p, plaqueFor(L::ComputerName), look);
-    plaque(p, plaqueFor(L::PlayerName), look);
+    plaque(p, plaqueFor(L::ComputerName.As<QRect>()), look);
+    plaque(p, plaqueFor(L::PlayerName.As<QRect>()), look);
 
     // The stock: a tray with its 7 x 4 places.
     Art::engrave(p, Art::roundedRect(StockTray, 9), 0.22, 7);
     for (int r = 0; r < L::StockRows; ++r)
         for (int c = 0; c < L::StockColumns; ++c)
-            slot(p, QRectF(L::Stock.x() + c * L::CellWidth, L::Stock.y() + r * L::CellHeight,
+            slot(p, QRectF(StockGrid.x() + c * L::CellWidth, StockGrid.y() + r * L::CellHeight,
                            L::TileLong, L::TileShort));
     engravedWord(p, fonts.centred(Face::Script, 28, "Pioche", StockWord), look.lettering);
 
@@ -181,9 +187,9 @@ QImage background(const Look& look, const FontBook& fonts) {
                       slateRect.topLeft());
     Art::innerShadow(p, slate, QPointF(0, 2), 4, QColor(0, 0, 0, 180));
     p.setPen(QPen(QColor(255, 255, 255, 95), 1.4, Qt::SolidLine, Qt::RoundCap));
-    const double middle = (L::ScoreValueTop.bottom() + L::ScoreValueBottom.top()) / 2.0 + 0.5;
+    const double middle = (L::ComputerScoreValue.As<QRect>().bottom() + L::PlayerScoreValue.Top) / 2.0 + 0.5;
     p.drawLine(QPointF(slateRect.left() + 5, middle), QPointF(slateRect.right() - 5, middle));
-    const double split = L::ScoreNameTop.right() + 2.5;
+    const double split = L::ComputerScoreName.As<QRect>().right() + 2.5;
     p.drawLine(QPointF(split, slateRect.top() + 5), QPointF(split, slateRect.bottom() - 5));
     engravedWord(p, fonts.centred(Face::Script, 22, "Scores", ScoreWord), look.lettering);
 
@@ -204,7 +210,7 @@ QImage button(const QImage& fond, const QRect& at, const Look& look, bool lit,
 
 // The tall Play button: a round "play" badge above the words, which run upwards.
 QPainterPath playLabel(const FontBook& fonts) {
-    const QRectF box(0, 0, L::PlayButton.width(), L::PlayButton.height());
+    const QRectF box(0, 0, L::PlayButton.Width, L::PlayButton.Height);
     QPainterPath label;
     const QPointF badge(box.center().x(), 30);
     QPainterPath triangle;
@@ -278,13 +284,14 @@ std::vector<std::pair<QString, QImage>> TableSkinPainter::paint(const Look& look
     std::vector<std::pair<QString, QImage>> files;
     files.emplace_back("fond.bmp", fond);
     const QPainterPath play = playLabel(fonts);
-    files.emplace_back("play_pass.bmp", button(fond, L::PlayButton, look, false, play));
-    files.emplace_back("play_act.bmp", button(fond, L::PlayButton, look, true, play));
+    files.emplace_back("play_pass.bmp", button(fond, L::PlayButton.As<QRect>(), look, false, play));
+    files.emplace_back("play_act.bmp", button(fond, L::PlayButton.As<QRect>(), look, true, play));
+    const Rect bar[] = {L::PassButton, L::AbandonButton, L::OptionsButton, L::RulesButton,
+                        L::QuitButton};
     for (int i = 0; i < BarLabels.size(); ++i) {
-        const QRect at(L::BarLefts[i], L::BarTop, L::BarButtonWidth, L::BarButtonHeight);
-        const QPainterPath label =
-            fonts.centred(Face::SansBold, BarLabelSize, BarLabels[i],
-                          QRectF(8, 0, L::BarButtonWidth - 16, L::BarButtonHeight - 2));
+        const QRect at = bar[i].As<QRect>();
+        const QPainterPath label = fonts.centred(Face::SansBold, BarLabelSize, BarLabels[i],
+                                                 QRectF(8, 0, at.width() - 16, at.height() - 2));
         files.emplace_back(BarFiles[i], button(fond, at, look, false, label));
     }
     return files;

@@ -5,8 +5,8 @@
 // A tile the player dragged this turn and let go elsewhere than its slot; its image's top-left
 // corner is the drop position. A clicked tile and every computer tile are not dropped.
 bool Game::Dropped(const TDomino& tile) const {
-    return tile.Location == PlayerHand && DragOriginTile == NumberOf(tile) &&
-           (tile.Image.Left != DragOriginLeft || tile.Image.Top != DragOriginTop);
+    return tile.Location == PlayerHand && dragOriginTile_ == NumberOf(tile) &&
+           (tile.Image.Left != dragOriginLeft_ || tile.Image.Top != dragOriginTop_);
 }
 
 bool Game::ProbeFree(int k, const TDomino& q) const {
@@ -20,8 +20,8 @@ bool Game::ProbeFree(int k, const TDomino& q) const {
 }
 
 void Game::PlaceOnChain(TDomino& tile) {
-    Host.PlaySoundEffect("clicdom");
-    if (Rule == RuleDoubleSix) {
+    host_.PlaySoundEffect("clicdom");
+    if (rule_ == RuleDoubleSix) {
         AddPoints(tile.Location, 1);
     }
     const bool dropped = Dropped(tile);
@@ -75,13 +75,13 @@ void Game::PlaceOnChain(TDomino& tile) {
         ExtendEnd(tile, atLeft, fitting);
     }
 
-    if (Rule == RuleMuggins) {
+    if (rule_ == RuleMuggins) {
         ScoreFives(tile);
-    } else if (Rule == RuleBergen) {
+    } else if (rule_ == RuleBergen) {
         ScoreCaps(tile);
     }
     // An abandon during the scoring has already gathered every tile into the stock.
-    if (Abandoned) {
+    if (abandoned_) {
         return;
     }
     tile.Location = Chain;

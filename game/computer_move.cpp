@@ -64,14 +64,14 @@ TDomino* Game::ChooseComputerMove() {
     };
 
     std::vector<TDomino*> chosen;
-    if (Rule == RuleMuggins) {
+    if (rule_ == RuleMuggins) {
         // Ends that add up to a multiple of five (0 included) score.
         for (TDomino* t : candidates) {
             if (endCountAfter(*t) % 5 == 0) {
                 chosen.push_back(t);
             }
         }
-    } else if (Rule == RuleBergen) {
+    } else if (rule_ == RuleBergen) {
         // A tile fitting both ends leaves them equal: a cap.
         for (TDomino* t : candidates) {
             if ((t->ValueA == LeftValue && t->ValueB == RightValue) ||

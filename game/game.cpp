@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-Game::Game(GameHost& host, RandomSource& random) : Host(host), Random(random) {
+Game::Game(GameHost& host, RandomSource& random) : host_(host), random_(random) {
     // Tile k holds a-b with k = a(a+1)/2 + b + 1: 0-0, 1-0, 1-1, 2-0, ... 6-6.
     int k = 1;
     for (int a = 0; a <= 6; ++a) {
@@ -10,9 +10,9 @@ Game::Game(GameHost& host, RandomSource& random) : Host(host), Random(random) {
             TDomino& tile = Tile(k);
             tile.ValueA = static_cast<std::uint8_t>(a);
             tile.ValueB = static_cast<std::uint8_t>(b);
-            tile.Image.Width = Sizes.BackWidth;
-            tile.Image.Height = Sizes.BackHeight;
-            Stacking.push_back(k);
+            tile.Image.Width = sizes_.BackWidth;
+            tile.Image.Height = sizes_.BackHeight;
+            stacking_.push_back(k);
             ++k;
         }
     }
@@ -36,7 +36,7 @@ int Game::PipsIn(::Location where) const {
 }
 
 const TDomino* Game::TopmostTile(Point p, const std::function<bool(const TDomino&)>& seen) const {
-    for (auto k = Stacking.rbegin(); k != Stacking.rend(); ++k) {
+    for (auto k = stacking_.rbegin(); k != stacking_.rend(); ++k) {
         const TDomino& tile = Tile(*k);
         if (seen(tile) && tile.Image.Bounds().Contains(p)) {
             return &tile;
@@ -51,28 +51,28 @@ int Game::TopmostTileAt(int x, int y) const {
 }
 
 void Game::SetTileSizes(const TileSizes& sizes) {
-    Sizes = sizes;
+    sizes_ = sizes;
     for (TDomino& tile : Tiles) {
         Draw(tile);
     }
 }
 
 void Game::Draw(TDomino& tile) {
-    int width = Sizes.BackWidth, height = Sizes.BackHeight;
+    int width = sizes_.BackWidth, height = sizes_.BackHeight;
     if (tile.FaceUp && tile.Horizontal) {
-        width = Sizes.FaceHWidth;
-        height = Sizes.FaceHHeight;
+        width = sizes_.FaceHWidth;
+        height = sizes_.FaceHHeight;
     } else if (tile.FaceUp) {
-        width = Sizes.FaceVWidth;
-        height = Sizes.FaceVHeight;
+        width = sizes_.FaceVWidth;
+        height = sizes_.FaceVHeight;
     }
     const int k = NumberOf(tile);
     if (tile.Image.Width != width || tile.Image.Height != height) {
         tile.Image.Width = width;
         tile.Image.Height = height;
-        Host.TileMoved(k);
+        host_.TileMoved(k);
     }
-    Host.TileRepainted(k);
+    host_.TileRepainted(k);
 }
 
 void Game::Flip(TDomino& tile) {
@@ -91,14 +91,14 @@ void Game::MoveImage(TDomino& tile, int left, int top) {
     }
     tile.Image.Left = left;
     tile.Image.Top = top;
-    Host.TileMoved(NumberOf(tile));
+    host_.TileMoved(NumberOf(tile));
 }
 
 void Game::Raise(TDomino& tile) {
     const int k = NumberOf(tile);
-    std::erase(Stacking, k);
-    Stacking.push_back(k);
-    Host.TileRaised(k);
+    std::erase(stacking_, k);
+    stacking_.push_back(k);
+    host_.TileRaised(k);
 }
 
 void Game::SetCursor(TDomino& tile, bool handPoint) {
@@ -106,7 +106,7 @@ void Game::SetCursor(TDomino& tile, bool handPoint) {
         return;
     }
     tile.Image.HandCursor = handPoint;
-    Host.TileCursorChanged(NumberOf(tile));
+    host_.TileCursorChanged(NumberOf(tile));
 }
 
 void Game::SetTilesCursor(bool handPoint) {
@@ -125,46 +125,46 @@ void Game::UpdateStockCursor() {
 }
 
 void Game::ResetButtons() {
-    Host.SetButtonVisible(TableButton::PlayBtn, true);
-    Host.SetButtonVisible(TableButton::RulesBtn, true);
-    Host.SetButtonVisible(TableButton::AbortBtn, false);
-    Host.SetButtonVisible(TableButton::PassBtn, false);
+    host_.SetButtonVisible(TableButton::PlayBtn, true);
+    host_.SetButtonVisible(TableButton::RulesBtn, true);
+    host_.SetButtonVisible(TableButton::AbortBtn, false);
+    host_.SetButtonVisible(TableButton::PassBtn, false);
     SetTilesCursor(false);
-    Host.SetCommentText("");
-    Host.SetCommentColour(TextColour::Black);
+    host_.SetCommentText("");
+    host_.SetCommentColour(TextColour::Black);
 }
 
 void Game::ShowScore(::Location side) {
     if (side == PlayerHand) {
-        Host.SetScoreText(ScoreLabel::Label6, std::to_string(PlayerScore));
+        host_.SetScoreText(ScoreLabel::Label6, std::to_string(playerScore_));
     } else {
-        Host.SetScoreText(ScoreLabel::Label5, std::to_string(ComputerScore));
+        host_.SetScoreText(ScoreLabel::Label5, std::to_string(computerScore_));
     }
 }
 
 void Game::AddPoints(::Location side, int points) {
-    (side == PlayerHand ? PlayerScore : ComputerScore) += points;
+    (side == PlayerHand ? playerScore_ : computerScore_) += points;
     ShowScore(side);
 }
 
 // --- the player's handlers -------------------------------------------------------------------
 
 void Game::Button2Click() {
-    Host.PlaySoundEffect("passej");
-    PassRequested = true;
+    host_.PlaySoundEffect("passej");
+    passRequested_ = true;
 }
 
 void Game::Button3Click() {
-    Host.PlaySoundEffect("abandon");
+    host_.PlaySoundEffect("abandon");
     ResetButtons();
-    Abandoned = true;
+    abandoned_ = true;
     // A tile held by the mouse is let go: it goes back to the stock with all the others.
-    Dragging = false;
-    PressInWait = false;
+    dragging_ = false;
+    pressInWait_ = false;
     ShuffleToStock();
     // The abandon may come from closing the window during the draw for the start, while the
     // Quit button is hidden.
-    Host.SetButtonVisible(TableButton::QuitBtn, true);
+    host_.SetButtonVisible(TableButton::QuitBtn, true);
 }
 
 bool Game::IsTile(int k) {
@@ -173,70 +173,70 @@ bool Game::IsTile(int k) {
 
 void Game::KovaImage1Click(int k) {
     // Only the click that ends a press of this wait counts.
-    if (!IsTile(k) || !PressInWait || k != ClickedTile) {
+    if (!IsTile(k) || !pressInWait_ || k != clickedTile_) {
         return;
     }
     if (Tile(k).Location == Stock) {
-        WaitingForClick = false;
+        waitingForClick_ = false;
     }
 }
 
 void Game::KovaImage1MouseDown(int k, MouseButton /*button*/, bool leftDown, int x, int y) {
     // A press while the match is busy starts nothing, and a second button pressed during a
     // drag does not restart it (the tile's slot stays recorded).
-    if (!IsTile(k) || !WaitingForClick || Dragging) {
+    if (!IsTile(k) || !waitingForClick_ || dragging_) {
         return;
     }
-    ClickedTile = k;
-    PressInWait = true;
+    clickedTile_ = k;
+    pressInWait_ = true;
     TDomino& tile = Tile(k);
-    if (tile.Location != PlayerHand || !PlayerMayMove) {
+    if (tile.Location != PlayerHand || !playerMayMove_) {
         return;
     }
-    DragOriginLeft = tile.Image.Left;
-    DragOriginTop = tile.Image.Top;
-    DragOriginTile = k;
+    dragOriginLeft_ = tile.Image.Left;
+    dragOriginTop_ = tile.Image.Top;
+    dragOriginTile_ = k;
     if (!leftDown) {
         return;
     }
     Raise(tile);
-    Dragging = true;
-    DragY = y;
-    DragX = x;
+    dragging_ = true;
+    dragY_ = y;
+    dragX_ = x;
 }
 
 void Game::KovaImage1MouseMove(int k, int x, int y) {
-    if (!IsTile(k) || !Dragging || k != ClickedTile) {
+    if (!IsTile(k) || !dragging_ || k != clickedTile_) {
         return;
     }
     TDomino& tile = Tile(k);
-    MoveImage(tile, tile.Image.Left + x - DragX, tile.Image.Top + y - DragY);
+    MoveImage(tile, tile.Image.Left + x - dragX_, tile.Image.Top + y - dragY_);
 }
 
 void Game::KovaImage1MouseUp(int /*k*/, MouseButton /*button*/, int /*x*/, int /*y*/) {
     // The release of a press made while the match was busy is not an action.
-    if (!PressInWait) {
+    if (!pressInWait_) {
         return;
     }
-    PressInWait = false;
-    Dragging = false;
-    WaitingForClick = false;
+    pressInWait_ = false;
+    dragging_ = false;
+    waitingForClick_ = false;
 }
 
 void Game::WaitForPlayer(const std::function<bool()>& actionTaken) {
-    PressInWait = false;
-    WaitingForClick = true;
-    Host.WaitUntil([&] { return Abandoned || !WaitingForClick || actionTaken(); });
-    WaitingForClick = false;
+    pressInWait_ = false;
+    waitingForClick_ = true;
+    host_.WaitUntil([&] { return abandoned_ || !waitingForClick_ || actionTaken(); });
+    waitingForClick_ = false;
     EndPress();
 }
 
 void Game::EndPress() {
     // The wait ended by a pass (or an abandon) while a tile was held: the press is over, its
     // release will be no action, and a dragged tile goes back to its slot.
-    if (Dragging && !Abandoned && DragOriginTile != 0) {
-        MoveImage(Tile(DragOriginTile), DragOriginLeft, DragOriginTop);
+    if (dragging_ && !abandoned_ && dragOriginTile_ != 0) {
+        MoveImage(Tile(dragOriginTile_), dragOriginLeft_, dragOriginTop_);
     }
-    Dragging = false;
-    PressInWait = false;
+    dragging_ = false;
+    pressInWait_ = false;
 }

@@ -4,19 +4,13 @@
 #include "domino.h"
 #include "game_host.h"
 #include "random_source.h"
+#include "table_layout.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-// Picture sizes of the tile set in use; a tile's image takes the size of the picture it shows.
-struct TileSizes {
-    int FaceHWidth = 52, FaceHHeight = 26; // DH.bmp: face up, lying
-    int FaceVWidth = 26, FaceVHeight = 52; // DV.bmp: face up, upright
-    int BackWidth = 52, BackHeight = 26;   // DHR.bmp: face down
-};
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -35,29 +29,25 @@ public:
     Game& operator=(const Game&) = delete;
 
     // --- layout of the 800x600 table, in table pixels ----------------------------------------
-    static constexpr int StockLeft = 131; // left of stock column 0
-    static constexpr int StockTop = 417;  // top of stock row 0
-    static constexpr int CellWidth = 54;  // pitch of stock columns and hand slots
-    static constexpr int CellHeight = 28; // pitch of stock rows
-    static constexpr int ComputerHandLeft = 210;
-    static constexpr int ComputerHandTop = 78;
-    static constexpr int TableLeft = 76; // the chain area; its first tile lies at its top-left
-    static constexpr int TableTop = 144;
-    static constexpr int TableRight = 722;
-    static constexpr int TableBottom = 306;
-    static constexpr int PlayerHandLeft = 210;
-    static constexpr int PlayerHandTop = 340;
-    static constexpr int StockColumns = 7;
-    static constexpr int StockRows = 4;
-    static constexpr int HandSlots = 7; // a hand never holds more tiles
+    static constexpr int StockLeft = TableLayout::StockCorner.X; // left of stock column 0
+    static constexpr int StockTop = TableLayout::StockCorner.Y;   // top of stock row 0
+    static constexpr int CellWidth = TableLayout::CellWidth;      // pitch of columns and slots
+    static constexpr int CellHeight = TableLayout::CellHeight;    // pitch of stock rows
+    static constexpr int ComputerHandLeft = TableLayout::ComputerHandCorner.X;
+    static constexpr int ComputerHandTop = TableLayout::ComputerHandCorner.Y;
+    static constexpr int TableLeft = TableLayout::ChainArea.Left; // the chain's first tile lies here
+    static constexpr int TableTop = TableLayout::ChainArea.Top;
+    static constexpr int TableRight = TableLayout::ChainArea.Right();
+    static constexpr int TableBottom = TableLayout::ChainArea.Bottom();
+    static constexpr int PlayerHandLeft = TableLayout::PlayerHandCorner.X;
+    static constexpr int PlayerHandTop = TableLayout::PlayerHandCorner.Y;
+    static constexpr int StockColumns = TableLayout::StockColumns;
+    static constexpr int StockRows = TableLayout::StockRows;
+    static constexpr int HandSlots = TableLayout::HandSlots; // a hand never holds more tiles
 
     // --- state read by the window ------------------------------------------------------------
     static constexpr int TileCount = 28;
     std::array<TDomino, TileCount> Tiles; // tile k is Tiles[k - 1]; k = a(a+1)/2 + b + 1
-    int Rule = RuleDoubleSix;             // written by the rules screen between matches
-    int PlayerScore = 0;                  // shown in Label6; under rule 0 the tiles the player laid
-    int ComputerScore = 0;                // shown in Label5
-    bool Abandoned = false;
 
     // The chain: its two end tiles (the same tile while it holds one, none while it is empty)
     // and the open value at each end.
@@ -66,24 +56,30 @@ public:
     int LeftValue = 0;
     int RightValue = 0;
 
-    // The flags through which the handlers talk to the running match.
-    bool WaitingForClick = false; // a wait for the player is running
-    int ClickedTile = 0;          // the tile pressed or clicked in the current wait
-    bool PassRequested = false;
-    bool Dragging = false;      // tile ClickedTile follows the mouse
-    bool PlayerMayMove = false; // the player's turn: a hand tile may be dragged
-    int DragX = 0, DragY = 0;   // where the dragged image was grabbed, in its own coordinates
-    int DragOriginLeft = 0, DragOriginTop = 0; // where the pressed hand tile lay; it returns there
-
-    int RoundNumber = 0;
+    int Rule() const { return rule_; }
+    // The rule of the next match; chosen on the rules screen or read from the settings.
+    void SetRule(int rule) { rule_ = rule; }
+    int PlayerScore() const { return playerScore_; } // shown in Label6; under rule 0 the tiles
+                                                     // the player laid
+    int ComputerScore() const { return computerScore_; } // shown in Label5
+    bool Abandoned() const { return abandoned_; }
+    int RoundNumber() const { return roundNumber_; }
     // Who won the last finished round: ComputerHand (0), NoRoundWinner, PlayerHand (3).
-    std::uint8_t RoundOutcome = 0;
+    std::uint8_t RoundOutcome() const { return roundOutcome_; }
     static constexpr std::uint8_t NoRoundWinner = 1;
 
+    // The flags through which the handlers talk to the running match; only the handlers below
+    // and the turn loop write them.
+    bool WaitingForClick() const { return waitingForClick_; } // a wait for the player runs
+    int ClickedTile() const { return clickedTile_; } // the tile pressed or clicked in that wait
+    bool PassRequested() const { return passRequested_; }
+    bool Dragging() const { return dragging_; }           // ClickedTile follows the mouse
+    bool PlayerMayMove() const { return playerMayMove_; } // a hand tile may be dragged
+
     // True from the start of Button1Click until it returns.
-    bool MatchRunning() const { return Running; }
+    bool MatchRunning() const { return running_; }
     // Tile numbers from the bottom of the stacking order to the top.
-    const std::vector<int>& StackingOrder() const { return Stacking; }
+    const std::vector<int>& StackingOrder() const { return stacking_; }
     // The topmost tile whose image contains (x, y) (left/top edges inside, right/bottom
     // outside), or 0 when none does.
     int TopmostTileAt(int x, int y) const;
@@ -198,13 +194,30 @@ private:
     void SetCursor(TDomino& tile, bool handPoint);
     const TDomino* TopmostTile(Point p, const std::function<bool(const TDomino&)>& seen) const;
 
-    GameHost& Host;
-    RandomSource& Random;
-    TileSizes Sizes;
-    std::vector<int> Stacking;
-    bool Running = false;
+    // Gives the tests' position builders the state a match would have reached.
+    friend struct TableSetup;
+
+    GameHost& host_;
+    RandomSource& random_;
+    TileSizes sizes_;
+    std::vector<int> stacking_;
+    bool running_ = false;
+    int rule_ = RuleDoubleSix;
+    int playerScore_ = 0;
+    int computerScore_ = 0;
+    bool abandoned_ = false;
+    int roundNumber_ = 0;
+    std::uint8_t roundOutcome_ = 0;
+    bool waitingForClick_ = false;
+    int clickedTile_ = 0;
+    bool passRequested_ = false;
+    bool dragging_ = false;
+    bool playerMayMove_ = false;
+    int dragX_ = 0, dragY_ = 0; // where the dragged image was grabbed, in its own coordinates
+    int dragOriginLeft_ = 0, dragOriginTop_ = 0; // where the pressed hand tile lay; it returns
+                                                 // there
     // The press being held began in the current wait: only such a press may end the wait or
     // be dropped, so a press made while the match was busy starts nothing.
-    bool PressInWait = false;
-    int DragOriginTile = 0; // the tile whose slot DragOriginLeft/DragOriginTop records
+    bool pressInWait_ = false;
+    int dragOriginTile_ = 0; // the tile whose slot dragOriginLeft_/dragOriginTop_ records
 };

@@ -30,37 +30,37 @@ TDomino* LightestTile(std::array<TDomino, Game::TileCount>& tiles, Location hand
 } // namespace
 
 void Game::Button1Click() {
-    if (Running) {
+    if (running_) {
         return;
     }
-    Running = true;
+    running_ = true;
     // A rule the settings could not name plays as the first one.
-    if (Rule < RuleDoubleSix || Rule > RuleBergen) {
-        Rule = RuleDoubleSix;
+    if (!IsRule(rule_)) {
+        rule_ = RuleDoubleSix;
     }
-    Abandoned = false;
-    PlayerScore = 0;
+    abandoned_ = false;
+    playerScore_ = 0;
     ShowScore(PlayerHand);
-    ComputerScore = 0;
+    computerScore_ = 0;
     ShowScore(ComputerHand);
     // Red tells that a side's last action scored; the last match's colours mean nothing here,
     // and under rules 0 and 1 nothing else would ever clear them.
-    Host.SetScoreColour(ScoreLabel::Label5, TextColour::White);
-    Host.SetScoreColour(ScoreLabel::Label6, TextColour::White);
-    if (Rule == RuleDoubleSix) {
+    host_.SetScoreColour(ScoreLabel::Label5, TextColour::White);
+    host_.SetScoreColour(ScoreLabel::Label6, TextColour::White);
+    if (rule_ == RuleDoubleSix) {
         // A single round, whose settlement has already told its result.
         NewRound();
     } else {
         PlayRounds();
     }
-    Running = false;
+    running_ = false;
 }
 
 void Game::PlayRounds() {
-    RoundNumber = 1;
-    RoundOutcome = NoRoundWinner;
+    roundNumber_ = 1;
+    roundOutcome_ = NoRoundWinner;
     for (;;) {
-        if (Abandoned) {
+        if (abandoned_) {
             return;
         }
         if (MatchOver()) {
@@ -68,45 +68,45 @@ void Game::PlayRounds() {
             return;
         }
         NewRound();
-        if (Abandoned) {
+        if (abandoned_) {
             return;
         }
-        if (Rule == RuleDoubleSixPoints) {
+        if (rule_ == RuleDoubleSixPoints) {
             AwardRoundPoints();
-            if (Abandoned) {
+            if (abandoned_) {
                 return;
             }
         }
-        ++RoundNumber;
-        std::string text = "Passons à la " + std::to_string(RoundNumber) + "° manche...";
-        if (Rule == RuleMuggins || Rule == RuleBergen) {
-            text += " Pour l'instant, vous avez " + std::to_string(PlayerScore) +
-                    " points, et moi " + std::to_string(ComputerScore) + ".";
+        ++roundNumber_;
+        std::string text = "Passons à la " + std::to_string(roundNumber_) + "° manche...";
+        if (rule_ == RuleMuggins || rule_ == RuleBergen) {
+            text += " Pour l'instant, vous avez " + std::to_string(playerScore_) +
+                    " points, et moi " + std::to_string(computerScore_) + ".";
         }
         // When this round ended the match, the result is told instead.
         if (!MatchOver()) {
-            Host.ShowMessageDialog(text);
+            host_.ShowMessageDialog(text);
         }
     }
 }
 
 void Game::NewRound() {
-    PassRequested = false;
+    passRequested_ = false;
     for (TableButton button : {TableButton::PlayBtn, TableButton::RulesBtn, TableButton::PassBtn,
                                TableButton::AbortBtn}) {
-        Host.SetButtonVisible(button, false);
+        host_.SetButtonVisible(button, false);
     }
     SetTilesCursor(true);
 
     int ComputerMark = 0, PlayerMark = 0;
-    if (Rule != RuleBergen && !DrawForTheStart(ComputerMark, PlayerMark)) {
+    if (rule_ != RuleBergen && !DrawForTheStart(ComputerMark, PlayerMark)) {
         return;
     }
     ShuffleToStock();
     Deal();
-    if (Rule == RuleBergen) {
+    if (rule_ == RuleBergen) {
         BergenOpening(ComputerMark, PlayerMark);
-        if (Abandoned) {
+        if (abandoned_) {
             return;
         }
     }
@@ -121,8 +121,8 @@ void Game::NewRound() {
     if (ComputerMark > PlayerMark) {
         PlayOpeningTile();
     }
-    Host.PlaySoundEffect("go");
-    Host.SetCommentText("A vous !");
+    host_.PlaySoundEffect("go");
+    host_.SetCommentText("A vous !");
     TurnLoop();
 }
 
@@ -131,44 +131,44 @@ void Game::NewRound() {
 bool Game::DrawForTheStart(int& ComputerMark, int& PlayerMark) {
     for (;;) {
         ShuffleToStock();
-        Host.SetButtonVisible(TableButton::QuitBtn, false);
-        Host.SetCommentText("Cliquez sur un domino pour savoir qui va commencer.");
-        Host.PlaySoundEffect("start");
+        host_.SetButtonVisible(TableButton::QuitBtn, false);
+        host_.SetCommentText("Cliquez sur un domino pour savoir qui va commencer.");
+        host_.PlaySoundEffect("start");
         WaitForPlayer([] { return false; });
-        if (Abandoned) {
+        if (abandoned_) {
             return false;
         }
-        Host.PlaySoundEffect("go");
-        Host.SetButtonVisible(TableButton::QuitBtn, true);
+        host_.PlaySoundEffect("go");
+        host_.SetButtonVisible(TableButton::QuitBtn, true);
 
-        TDomino& players = Tile(ClickedTile);
+        TDomino& players = Tile(clickedTile_);
         Reveal(players);
         int drawn = 0;
         do {
-            drawn = Random.Below(TileCount) + 1;
-        } while (drawn == ClickedTile);
+            drawn = random_.Below(TileCount) + 1;
+        } while (drawn == clickedTile_);
         TDomino& computers = Tile(drawn);
-        Host.SetCommentColour(TextColour::Black);
-        Host.Say("Je pioche...", Pause::ComputerPicksForStart);
-        if (Abandoned) {
+        host_.SetCommentColour(TextColour::Black);
+        host_.Say("Je pioche...", Pause::ComputerPicksForStart);
+        if (abandoned_) {
             return false;
         }
-        Host.SetCommentText("");
+        host_.SetCommentText("");
         Reveal(computers);
 
         PlayerMark = players.Weight();
         ComputerMark = computers.Weight();
-        Host.PlaySoundEffect("go");
+        host_.PlaySoundEffect("go");
         if (ComputerMark > PlayerMark) {
-            Host.Say("C'est moi qui ai tiré le domino le plus fort. Je commence.",
+            host_.Say("C'est moi qui ai tiré le domino le plus fort. Je commence.",
                      Pause::StarterAnnounced);
         } else if (PlayerMark > ComputerMark) {
-            Host.Say("C'est vous qui avez tiré le domino le plus fort. C'est vous qui commencez.",
+            host_.Say("C'est vous qui avez tiré le domino le plus fort. C'est vous qui commencez.",
                      Pause::StarterAnnounced);
         } else {
-            Host.Say("Egalité. On recommence !", Pause::StartDrawTied);
+            host_.Say("Egalité. On recommence !", Pause::StartDrawTied);
         }
-        if (Abandoned) {
+        if (abandoned_) {
             return false;
         }
         if (ComputerMark != PlayerMark) {
@@ -178,9 +178,9 @@ bool Game::DrawForTheStart(int& ComputerMark, int& PlayerMark) {
 }
 
 void Game::ShuffleToStock() {
-    Host.SetBusyCursor(true);
+    host_.SetBusyCursor(true);
     std::array<bool, StockColumns * StockRows> used{};
-    Random.Reseed();
+    random_.Reseed();
     for (TDomino& tile : Tiles) {
         tile.Location = Stock;
         tile.FaceUp = false;
@@ -188,8 +188,8 @@ void Game::ShuffleToStock() {
         Draw(tile);
         int column = 0, row = 0;
         do {
-            column = Random.Below(StockColumns);
-            row = Random.Below(StockRows);
+            column = random_.Below(StockColumns);
+            row = random_.Below(StockRows);
         } while (used[row * StockColumns + column]);
         used[row * StockColumns + column] = true;
         MoveImage(tile, StockLeft + column * CellWidth, StockTop + row * CellHeight);
@@ -197,7 +197,7 @@ void Game::ShuffleToStock() {
     // Every tile is back in the stock, so nothing lies on the chain any more.
     LeftEnd = nullptr;
     RightEnd = nullptr;
-    Host.SetBusyCursor(false);
+    host_.SetBusyCursor(false);
 }
 
 Point Game::SlotCorner(::Location hand, int slot) {
@@ -212,7 +212,7 @@ void Game::Deal() {
         for (int slot = 1; slot <= HandSlots; ++slot) {
             int k = 0;
             do {
-                k = Random.Below(TileCount) + 1;
+                k = random_.Below(TileCount) + 1;
             } while (Tile(k).Location != Stock);
             TDomino& tile = Tile(k);
             tile.Location = hand;
@@ -237,7 +237,7 @@ void Game::PlayOpeningTile() {
     RightEnd = tile;
     LeftValue = tile->ValueA;
     RightValue = tile->ValueB;
-    if (Rule == RuleDoubleSix) {
+    if (rule_ == RuleDoubleSix) {
         AddPoints(ComputerHand, 1);
     }
 }
@@ -285,6 +285,6 @@ void Game::BergenOpening(int& ComputerStarts, int& PlayerStarts) {
     ComputerStarts = starter == ComputerHand ? 1 : 0;
     PlayerStarts = starter == PlayerHand ? 1 : 0;
     AddPoints(starter, 2);
-    Host.PlaySoundEffect("start");
-    Host.ShowMessageDialog(message);
+    host_.PlaySoundEffect("start");
+    host_.ShowMessageDialog(message);
 }

@@ -20,20 +20,20 @@ bool Game::EndsEqual() const {
 }
 
 void Game::ScoreFives(TDomino& tile) {
-    Host.ProcessEvents();
-    if (Abandoned || !EndsMultipleOfFive()) {
+    host_.ProcessEvents();
+    if (abandoned_ || !EndsMultipleOfFive()) {
         return;
     }
-    Host.PlaySoundEffectSync("Cinq");
+    host_.PlaySoundEffectSync("Cinq");
     AddPoints(tile.Location, EndCount() / 5);
 }
 
 void Game::ScoreCaps(TDomino& tile) {
-    Host.ProcessEvents();
-    if (Abandoned || !EndsEqual()) {
+    host_.ProcessEvents();
+    if (abandoned_ || !EndsEqual()) {
         return;
     }
-    Host.PlaySoundEffectSync("cap");
+    host_.PlaySoundEffectSync("cap");
     // A triple cap when a double lies at one end.
     AddPoints(tile.Location, LeftEnd->IsDouble() || RightEnd->IsDouble() ? 3 : 2);
 }

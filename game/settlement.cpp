@@ -83,35 +83,35 @@ bool Game::EndOfRound() {
             Reveal(tile);
         }
     }
-    Host.PlaySoundEffect("bloq");
-    Host.Say(Prefix(Rule) + "bloquée !", Pause::RoundBlocked);
-    if (Abandoned) {
+    host_.PlaySoundEffect("bloq");
+    host_.Say(Prefix(rule_) + "bloquée !", Pause::RoundBlocked);
+    if (abandoned_) {
         return true;
     }
-    if (Rule == RuleBergen) {
+    if (rule_ == RuleBergen) {
         SettleBlockedBergen();
     } else {
         // Fewer pips left wins.
         const int c = ComputerPips(), p = PlayerPips();
-        std::string message = Prefix(Rule) + "bloquée... ";
-        const std::string reason = Suffix(Rule) + " car il me reste " + to_string(c) +
+        std::string message = Prefix(rule_) + "bloquée... ";
+        const std::string reason = Suffix(rule_) + " car il me reste " + to_string(c) +
                                    " points, et vous, " + to_string(p) + ".";
         if (c < p) {
-            RoundOutcome = ComputerHand;
+            roundOutcome_ = ComputerHand;
             message += "J'ai gagné" + reason;
         } else if (c > p) {
-            RoundOutcome = PlayerHand;
+            roundOutcome_ = PlayerHand;
             message += "Vous avez gagné" + reason;
         } else {
-            RoundOutcome = NoRoundWinner;
+            roundOutcome_ = NoRoundWinner;
             message += "Match nul car il nous reste tous les deux " + to_string(c) + " points.";
         }
         // Under rule 2 every point comes from play; the totals follow between the rounds.
-        if (Rule != RuleMuggins) {
-            Host.ShowMessageDialog(message);
+        if (rule_ != RuleMuggins) {
+            host_.ShowMessageDialog(message);
         }
     }
-    if (!Abandoned) {
+    if (!abandoned_) {
         ResetButtons();
     }
     return true;
@@ -119,22 +119,22 @@ bool Game::EndOfRound() {
 
 // The winner laid his last tile. Under rule 2 that is settled silently.
 void Game::SettleEmptiedHand(::Location winner) {
-    if (Rule != RuleMuggins) {
+    if (rule_ != RuleMuggins) {
         const bool player = winner == PlayerHand;
-        Host.PlaySoundEffect(player ? "winj" : "wino");
-        Host.SetCommentText(player ? "Gagné !" : "Perdu !");
+        host_.PlaySoundEffect(player ? "winj" : "wino");
+        host_.SetCommentText(player ? "Gagné !" : "Perdu !");
         std::string message =
-            (player ? "Bravo ! Vous avez gagné" : "Désolé... J'ai gagné") + Suffix(Rule) + "!";
-        if (Rule == RuleBergen) {
+            (player ? "Bravo ! Vous avez gagné" : "Désolé... J'ai gagné") + Suffix(rule_) + "!";
+        if (rule_ == RuleBergen) {
             message += player ? " Vous marquez 2 points supplémentaires."
                               : " Je marque 2 points supplémentaires.";
             AddPoints(winner, 2);
         }
-        Host.ShowMessageDialog(message);
-        if (Abandoned) {
+        host_.ShowMessageDialog(message);
+        if (abandoned_) {
             return;
         }
-        RoundOutcome = winner;
+        roundOutcome_ = winner;
     }
     ResetButtons();
 }
@@ -184,27 +184,27 @@ void Game::SettleBlockedBergen() {
     } else {
         message += reason;
     }
-    Host.ShowMessageDialog(message);
+    host_.ShowMessageDialog(message);
 }
 
 void Game::AwardRoundPoints() {
-    if (RoundOutcome != PlayerHand && RoundOutcome != ComputerHand) {
+    if (roundOutcome_ != PlayerHand && roundOutcome_ != ComputerHand) {
         return;
     }
-    const bool player = RoundOutcome == PlayerHand;
+    const bool player = roundOutcome_ == PlayerHand;
     const int c = ComputerPips(), p = PlayerPips();
     const int won = player ? c - p : p - c;
     AddPoints(player ? PlayerHand : ComputerHand, won);
-    Host.ShowMessageDialog((player ? "Vous avez gagné la " : "J'ai gagné la ") +
-                           to_string(RoundNumber) + "° manche avec " + to_string(won) +
+    host_.ShowMessageDialog((player ? "Vous avez gagné la " : "J'ai gagné la ") +
+                           to_string(roundNumber_) + "° manche avec " + to_string(won) +
                            " points (il me restait " + to_string(c) + " points et vous, " +
-                           to_string(p) + "). Total pour vous : " + to_string(PlayerScore) +
-                           " points. Total pour moi : " + to_string(ComputerScore) + ".");
+                           to_string(p) + "). Total pour vous : " + to_string(playerScore_) +
+                           " points. Total pour moi : " + to_string(computerScore_) + ".");
 }
 
 bool Game::MatchOver() const {
     int target = 0;
-    switch (Rule) {
+    switch (rule_) {
     case RuleDoubleSixPoints:
         target = 50;
         break;
@@ -215,28 +215,28 @@ bool Game::MatchOver() const {
         target = 15;
         break;
     default:
-        return Abandoned; // a single round
+        return abandoned_; // a single round
     }
-    return PlayerScore >= target || ComputerScore >= target || Abandoned;
+    return playerScore_ >= target || computerScore_ >= target || abandoned_;
 }
 
 void Game::ReportMatchResult() {
-    const std::string target = Rule == RuleDoubleSixPoints ? "50"
-                               : Rule == RuleMuggins       ? "61"
+    const std::string target = rule_ == RuleDoubleSixPoints ? "50"
+                               : rule_ == RuleMuggins       ? "61"
                                                            : "15";
-    const std::string totals = "Total pour vous : " + to_string(PlayerScore) +
-                               " points. Total pour moi : " + to_string(ComputerScore) + ".";
-    if (ComputerScore > PlayerScore) {
-        Host.PlaySoundEffect("wino");
-        Host.ShowMessageDialog("J'ai gagné la partie car je suis le premier à avoir obtenu " +
+    const std::string totals = "Total pour vous : " + to_string(playerScore_) +
+                               " points. Total pour moi : " + to_string(computerScore_) + ".";
+    if (computerScore_ > playerScore_) {
+        host_.PlaySoundEffect("wino");
+        host_.ShowMessageDialog("J'ai gagné la partie car je suis le premier à avoir obtenu " +
                                target + " points. " + totals);
-    } else if (PlayerScore > ComputerScore) {
-        Host.PlaySoundEffect("winj");
-        Host.ShowMessageDialog(
+    } else if (playerScore_ > computerScore_) {
+        host_.PlaySoundEffect("winj");
+        host_.ShowMessageDialog(
             "Vous avez gagné la partie car vous êtes le premier à avoir obtenu " + target +
             " points. " + totals);
     } else {
-        Host.PlaySoundEffect("bloq");
-        Host.ShowMessageDialog("Match nul ! " + totals);
+        host_.PlaySoundEffect("bloq");
+        host_.ShowMessageDialog("Match nul ! " + totals);
     }
 }

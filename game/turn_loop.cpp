@@ -5,14 +5,14 @@
 #include "pauses.h"
 
 void Game::TurnLoop() {
-    Host.SetButtonVisible(TableButton::PassBtn, true);
-    Host.SetButtonVisible(TableButton::AbortBtn, true);
-    while (!Abandoned) {
+    host_.SetButtonVisible(TableButton::PassBtn, true);
+    host_.SetButtonVisible(TableButton::AbortBtn, true);
+    while (!abandoned_) {
         if (!PlayerTurn() || EndOfRound()) {
             return;
         }
         ComputerTurn();
-        if (Abandoned || EndOfRound()) {
+        if (abandoned_ || EndOfRound()) {
             return;
         }
     }
@@ -22,45 +22,45 @@ void Game::TurnLoop() {
 // False when the player abandoned.
 bool Game::PlayerTurn() {
     for (;;) {
-        if (Abandoned) {
+        if (abandoned_) {
             return false;
         }
-        PlayerMayMove = true;
+        playerMayMove_ = true;
         UpdateStockCursor();
-        PassRequested = false;
-        WaitForPlayer([this] { return PassRequested; });
-        PlayerMayMove = false;
-        if (Abandoned) {
+        passRequested_ = false;
+        WaitForPlayer([this] { return passRequested_; });
+        playerMayMove_ = false;
+        if (abandoned_) {
             return false;
         }
-        if (PassRequested) {
+        if (passRequested_) {
             return true;
         }
         // Where a tile was dropped plays no part in accepting it.
-        TDomino& tile = Tile(ClickedTile);
+        TDomino& tile = Tile(clickedTile_);
         if (tile.Location == Stock && tile.Image.HandCursor) {
             PlayerDraws(tile);
             return true;
         }
         if (tile.Location == PlayerHand && (!LeftEnd || Fits(tile))) {
             PlayerLays(tile);
-            return !Abandoned;
+            return !abandoned_;
         }
         RefuseAction(tile);
     }
 }
 
 void Game::RefuseAction(TDomino& tile) {
-    Host.PlaySoundEffect("bad");
-    if (tile.Location == PlayerHand && DragOriginTile == NumberOf(tile)) {
-        MoveImage(tile, DragOriginLeft, DragOriginTop);
+    host_.PlaySoundEffect("bad");
+    if (tile.Location == PlayerHand && dragOriginTile_ == NumberOf(tile)) {
+        MoveImage(tile, dragOriginLeft_, dragOriginTop_);
     }
 }
 
 void Game::PlayerLays(TDomino& tile) {
     if (LeftEnd) {
         PlaceOnChain(tile);
-        if (Abandoned) {
+        if (abandoned_) {
             return;
         }
     } else {
@@ -71,7 +71,7 @@ void Game::PlayerLays(TDomino& tile) {
         RightEnd = &tile;
         LeftValue = tile.ValueA;
         RightValue = tile.ValueB;
-        if (Rule == RuleDoubleSix) {
+        if (rule_ == RuleDoubleSix) {
             AddPoints(PlayerHand, 1);
         }
     }
@@ -79,45 +79,45 @@ void Game::PlayerLays(TDomino& tile) {
 }
 
 void Game::ComputerTurn() {
-    const bool scoredInPlay = Rule == RuleMuggins || Rule == RuleBergen;
+    const bool scoredInPlay = rule_ == RuleMuggins || rule_ == RuleBergen;
     if (scoredInPlay) {
         RefreshScoreLabels(PlayerHand);
     }
-    Host.Say("A moi !", Pause::ComputerThinksLeast + Random.Below(Pause::ComputerThinksSpread));
-    if (Abandoned) {
+    host_.Say("A moi !", Pause::ComputerThinksLeast + random_.Below(Pause::ComputerThinksSpread));
+    if (abandoned_) {
         return;
     }
     if (TDomino* tile = ChooseComputerMove()) {
         tile->FaceUp = true;
         PlaceOnChain(*tile);
-        if (Abandoned) {
+        if (abandoned_) {
             return;
         }
         Draw(*tile);
     } else {
         // Without a move the computer draws or passes at random, but always tries to draw
         // while the player's hand is full, so that a round nobody can play ends as blocked.
-        const bool tryToDraw = Random.Below(2) == 1 || CountIn(PlayerHand) == HandSlots;
+        const bool tryToDraw = random_.Below(2) == 1 || CountIn(PlayerHand) == HandSlots;
         if (tryToDraw) {
             ComputerPassOrDraw();
         } else {
             ComputerPasses();
         }
-        if (Abandoned) {
+        if (abandoned_) {
             return;
         }
     }
-    Host.PlaySoundEffect("go");
+    host_.PlaySoundEffect("go");
     if (scoredInPlay) {
         RefreshScoreLabels(ComputerHand);
     }
-    Host.SetCommentText("A vous !");
+    host_.SetCommentText("A vous !");
 }
 
 void Game::ComputerPasses() {
-    Host.PlaySoundEffect("passeo");
-    Host.SetCommentColour(TextColour::Black);
-    Host.Say("Je passe.", Pause::ComputerPasses);
+    host_.PlaySoundEffect("passeo");
+    host_.SetCommentColour(TextColour::Black);
+    host_.Say("Je passe.", Pause::ComputerPasses);
 }
 
 void Game::ComputerPassOrDraw() {
@@ -125,10 +125,10 @@ void Game::ComputerPassOrDraw() {
         ComputerPasses();
         return;
     }
-    Host.PlaySoundEffect("piocheo");
-    Host.SetCommentColour(TextColour::Black);
-    Host.Say("Je pioche.", Pause::ComputerDraws);
-    if (Abandoned) {
+    host_.PlaySoundEffect("piocheo");
+    host_.SetCommentColour(TextColour::Black);
+    host_.Say("Je pioche.", Pause::ComputerDraws);
+    if (abandoned_) {
         return;
     }
     std::vector<TDomino*> stock;
@@ -138,7 +138,7 @@ void Game::ComputerPassOrDraw() {
         }
     }
     // The tile stays face down and keeps its cursor.
-    TDomino& tile = *stock[static_cast<std::size_t>(Random.Below(static_cast<int>(stock.size())))];
+    TDomino& tile = *stock[static_cast<std::size_t>(random_.Below(static_cast<int>(stock.size())))];
     tile.Location = ComputerHand;
     if (const int slot = FirstFreeSlot(ComputerHand)) {
         const Point corner = SlotCorner(ComputerHand, slot);
@@ -154,7 +154,7 @@ void Game::PlayerDraws(TDomino& tile) {
     }
     // The tile keeps the hand-point it showed in the stock.
     Reveal(tile);
-    Host.PlaySoundEffect("piochej");
+    host_.PlaySoundEffect("piochej");
 }
 
 // The first slot of a hand's row whose top-left corner no tile of that hand covers; 0 when
@@ -174,7 +174,7 @@ int Game::FirstFreeSlot(::Location hand) const {
 void Game::RefreshScoreLabels(::Location side) {
     ShowScore(PlayerHand);
     ShowScore(ComputerHand);
-    const bool scoring = Rule == RuleMuggins ? EndsMultipleOfFive() : EndsEqual();
-    Host.SetScoreColour(side == PlayerHand ? ScoreLabel::Label6 : ScoreLabel::Label5,
+    const bool scoring = rule_ == RuleMuggins ? EndsMultipleOfFive() : EndsEqual();
+    host_.SetScoreColour(side == PlayerHand ? ScoreLabel::Label6 : ScoreLabel::Label5,
                         scoring ? TextColour::Red : TextColour::White);
 }

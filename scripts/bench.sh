@@ -10,6 +10,6 @@ cd "$(dirname "$0")/.."
 build="${MARVOLE_BUILD_PREFIX:-build-}soak"
 bash scripts/install-deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVOLE_BUILD_GUI=OFF \
-    -DMARVOLE_BUILD_TESTS=ON >/dev/null
+    -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build" --target marvole_game_benchmark -j"$(nproc)" >/dev/null
 exec "$build/tests/bench/marvole_game_benchmark" "$@"

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 build="${MARVOLE_BUILD_PREFIX:-build-}measure"
 runs="${1:-5}"
 bash scripts/install-deps.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVOLE_BUILD_TESTS=ON >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build" --target marvole marvole_assets marvole_measure -j"$(nproc)" >/dev/null
 runtime="$(mktemp -d)"
 trap 'rm -rf "$runtime"' EXIT

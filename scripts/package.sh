@@ -18,7 +18,7 @@ LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DMARVOLE_BUILD_TESTS=OFF \
+cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
       -DCMAKE_INSTALL_PREFIX=/usr -DMARVOLE_INSTALL_BINDIR=games "${launcher[@]}"
 cmake --build "$out" -j"$(nproc)"
 (cd "$out" && cpack -G DEB)

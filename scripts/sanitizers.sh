@@ -12,7 +12,7 @@ marvole_configure_sanitized() {
     # GCC's flow analysis warns of uninitialised values inside the standard library once the
     # sanitizers instrument it; those warnings say nothing of this code.
     local flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-    cmake -S "$_marvole_root" -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVOLE_BUILD_TESTS=ON \
+    cmake -S "$_marvole_root" -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
         -DCMAKE_CXX_FLAGS="$flags -Wno-maybe-uninitialized" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 }

@@ -22,6 +22,6 @@ args+=("$@")
 
 bash scripts/install-deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVOLE_BUILD_GUI=OFF \
-    -DMARVOLE_BUILD_TESTS=ON >/dev/null
+    -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build" --target marvole_soak -j"$(nproc)" >/dev/null
 exec "$build/tests/soak/marvole_soak" "${args[@]}"

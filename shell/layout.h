@@ -1,48 +1,50 @@
 #pragma once
 
+#include "table_layout.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
-// Every layout constant and duration of the main window, the splash and the message dialog.
-// Positions are in pixels of the 800x600 table panel unless said otherwise.
+// The main window's, the splash's and the message dialog's places (from the shared table layout,
+// as Qt rectangles), durations, fonts and colours.
 namespace Layout {
 
 inline constexpr int SplashMilliseconds = 2000;
-inline constexpr QSize SplashSize{800, 600};
+inline constexpr QSize SplashSize{TableLayout::PanelWidth, TableLayout::PanelHeight};
 
 // Labels over the hands and of the score table.
-inline constexpr QRect Label1Rect{344, 107, 113, 19}; // "Dovid" over the computer's hand
-inline constexpr QRect Label2Rect{344, 320, 113, 19}; // "Joueur" over the player's hand
-inline constexpr QRect Label3Rect{560, 435, 73, 19};  // "Dovid" in the score table
-inline constexpr QRect Label4Rect{560, 491, 73, 19};  // "Joueur" in the score table
-inline constexpr QRect Label5Rect{637, 432, 44, 25};  // computer's score
-inline constexpr QRect Label6Rect{637, 488, 44, 25};  // player's score
+inline constexpr QRect Label1Rect = TableLayout::ComputerName.As<QRect>();
+inline constexpr QRect Label2Rect = TableLayout::PlayerName.As<QRect>();
+inline constexpr QRect Label3Rect = TableLayout::ComputerScoreName.As<QRect>();
+inline constexpr QRect Label4Rect = TableLayout::PlayerScoreName.As<QRect>();
+inline constexpr QRect Label5Rect = TableLayout::ComputerScoreValue.As<QRect>();
+inline constexpr QRect Label6Rect = TableLayout::PlayerScoreValue.As<QRect>();
 inline constexpr int NameFontPixels = 15;
 inline constexpr int ScoreFontPixels = 21;
 inline constexpr const char* ScoreFontFamily = "Garth Hand";
 
-inline constexpr QRect CommentRect{136, 192, 529, 65};
+inline constexpr QRect CommentRect = TableLayout::Commentary.As<QRect>();
 inline constexpr int CommentFontPixels = 27;
 
 // The image buttons at their designed sizes; a skin picture of another size resizes them.
-inline constexpr QRect FondRect{0, 0, 800, 600};
-inline constexpr QRect PlayBtnRect{700, 406, 64, 136};
-inline constexpr QRect PassBtnRect{114, 544, 113, 46};
-inline constexpr QRect AbortBtnRect{231, 544, 113, 46};
-inline constexpr QRect OptBtnRect{348, 544, 113, 46};
-inline constexpr QRect RulesBtnRect{465, 544, 113, 46};
-inline constexpr QRect QuitBtnRect{582, 544, 113, 46};
+inline constexpr QRect FondRect = TableLayout::Panel.As<QRect>();
+inline constexpr QRect PlayBtnRect = TableLayout::PlayButton.As<QRect>();
+inline constexpr QRect PassBtnRect = TableLayout::PassButton.As<QRect>();
+inline constexpr QRect AbortBtnRect = TableLayout::AbandonButton.As<QRect>();
+inline constexpr QRect OptBtnRect = TableLayout::OptionsButton.As<QRect>();
+inline constexpr QRect RulesBtnRect = TableLayout::RulesButton.As<QRect>();
+inline constexpr QRect QuitBtnRect = TableLayout::QuitButton.As<QRect>();
 
 // Seen where a skin lacks its background picture.
 inline constexpr QColor PanelColour{0, 96, 40};
 
 // The message dialog, placed at the table panel's top-left corner plus MessageOffset.
-inline constexpr QSize MessageSize{672, 189};
-inline constexpr QPoint MessageOffset{65, 128};
-inline constexpr QRect MessageLabelRect{16, 8, 642, 121};
-inline constexpr QRect MessageOkRect{279, 135, 121, 51};
+inline constexpr QSize MessageSize = MessageLayout::Dialog.As<QRect>().size();
+inline constexpr QPoint MessageOffset = MessageLayout::Offset.As<QPoint>();
+inline constexpr QRect MessageLabelRect = MessageLayout::Text.As<QRect>();
+inline constexpr QRect MessageOkRect = MessageLayout::OkButton.As<QRect>();
 inline constexpr int MessageFontPixels = 24;
 inline constexpr QColor MessageTextColour{255, 210, 0};
 

@@ -89,7 +89,7 @@ void TForm1::FormCreate() {
     Panel1->setPalette(felt);
 
     const Settings settings = Settings::Load();
-    game_.Rule = settings.Rule;
+    game_.SetRule(settings.Rule);
     SetWantSound(settings.WantSound);
     DominosFolder = settings.DominosFolder;
 
@@ -212,15 +212,16 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Button5Click() {
-    const int remembered = game_.Rule;
-    const int result = RulesScreen->ShowModal(game_.Rule);
+    const int remembered = game_.Rule();
+    const int result = RulesScreen->ShowModal(remembered);
+    game_.SetRule(RulesScreen->Chosen());
     if (result == 2) {
         EndWithoutSaving();
         return;
     }
     // Left by its play picture or otherwise (the Escape key, the window closed), the screen keeps
     // the rule chosen last: the table then shows that rule's skin, whose title names the game.
-    if (game_.Rule != remembered)
+    if (game_.Rule() != remembered)
         LoadSkin();
 }
 
@@ -243,10 +244,10 @@ void TForm1::FormClose() {
     closing_ = true;
     // A match still running is abandoned and unwinds without pausing; the program ends when
     // it has returned.
-    if (game_.MatchRunning() && !game_.Abandoned)
+    if (game_.MatchRunning() && !game_.Abandoned())
         game_.Button3Click();
     Settings settings;
-    settings.Rule = game_.Rule;
+    settings.Rule = game_.Rule();
     settings.WantSound = WantSound();
     settings.DominosFolder = DominosFolder;
     settings.Save();
@@ -273,7 +274,7 @@ void TForm1::StopEverything() {
 }
 
 void TForm1::LoadSkin() {
-    skinDir_ = exeDir_ + QStringLiteral("graphs/jeu/model") + QString::number(game_.Rule) +
+    skinDir_ = exeDir_ + QStringLiteral("graphs/jeu/model") + QString::number(game_.Rule()) +
                QStringLiteral("/");
     const std::pair<TKovaImage*, const char*> skin[] = {
         {Fond, "fond.bmp"},      {PlayBtn, "play_pass.bmp"}, {PassBtn, "opt_A.bmp"},

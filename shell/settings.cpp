@@ -1,5 +1,7 @@
 #include "settings.h"
 
+#include "domino.h"
+
 namespace {
 
 const QString Group = QStringLiteral("Options");
@@ -19,7 +21,7 @@ Settings Settings::Read(QSettings& store) {
     Settings settings;
     store.beginGroup(Group);
     settings.Rule = ReadInteger(store, RuleKey, settings.Rule);
-    if (settings.Rule < 0 || settings.Rule > 3)
+    if (!IsRule(settings.Rule))
         settings.Rule = 0;
     settings.WantSound = ReadInteger(store, WantSoundKey, settings.WantSound ? 1 : 0) != 0;
     if (store.contains(DominosFolderKey))

@@ -3,6 +3,7 @@
 #include "hover_button.h"
 #include "kova_image.h"
 #include "optional_picture.h"
+#include "table_layout.h"
 
 #include <QLabel>
 
@@ -10,8 +11,8 @@ namespace {
 
 const QString BackgroundFile = "graphs/règle/Affichage_Regles.bmp";
 const QString CloseHoverFile = "graphs/règle/Bt_regles_act.bmp";
-constexpr QRect CloseButtonRect{596, 453, 168, 50};
-constexpr QRect TextRect{96, 80, 585, 393};
+constexpr QRect CloseButtonRect = ReadingLayout::CloseButton.As<QRect>();
+constexpr QRect TextRect = ReadingLayout::Text.As<QRect>();
 constexpr int TextPixelSize = 11;
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "rules_screen.h"
 
+#include "domino.h"
 #include "hover_button.h"
 #include "kova_image.h"
 #include "optional_picture.h"
 #include "rule_text_window.h"
 #include "rule_texts.h"
+#include "table_layout.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,20 +15,20 @@ namespace {
 
 const QString SplashFolder = "graphs/splash/";
 const QString BackgroundFile = "marvole menu.bmp";
-constexpr QRect CommentRect{160, 82, 473, 44};
+constexpr QRect CommentRect = RulesLayout::RuleChoice.As<QRect>();
 constexpr int CommentPixelSize = 24;
-constexpr QSize RulePictureSize{129, 129};
+constexpr QSize RulePictureSize{RulesLayout::RulePictureSide, RulesLayout::RulePictureSide};
 
 struct RulePictureLayout {
     QPoint position;
     const char* hint;
 };
 
-const std::array<RulePictureLayout, 4> RuleLayout{{
-    {{116, 173}, "Le double-six"},
-    {{255, 247}, "Le double-six aux points"},
-    {{418, 247}, "Le cinq partout (ou \"muggins\")"},
-    {{557, 173}, "Le Bergen game"},
+const std::array<RulePictureLayout, RuleCount> RuleLayout{{
+    {RulesLayout::RulePictures[0].As<QPoint>(), "Le double-six"},
+    {RulesLayout::RulePictures[1].As<QPoint>(), "Le double-six aux points"},
+    {RulesLayout::RulePictures[2].As<QPoint>(), "Le cinq partout (ou \"muggins\")"},
+    {RulesLayout::RulePictures[3].As<QPoint>(), "Le Bergen game"},
 }};
 
 struct ButtonLayout {
@@ -34,13 +36,9 @@ struct ButtonLayout {
     const char* hoverFile;
 };
 
-const ButtonLayout PlayButton{{167, 411, 198, 67}, "jouer.bmp"};
-const ButtonLayout RuleTextButton{{427, 411, 198, 67}, "regle.bmp"};
-const ButtonLayout QuitButton{{695, 474, 105, 42}, "quit.bmp"};
-
-bool IsRule(int rule) {
-    return rule >= 0 && rule < int(RuleLayout.size());
-}
+const ButtonLayout PlayButton{RulesLayout::PlayButton.As<QRect>(), "jouer.bmp"};
+const ButtonLayout RuleTextButton{RulesLayout::RuleTextButton.As<QRect>(), "regle.bmp"};
+const ButtonLayout QuitButton{RulesLayout::QuitButton.As<QRect>(), "quit.bmp"};
 
 } // namespace
 
@@ -89,9 +87,10 @@ Tregles::Tregles(const QString& exeDir, QWidget* parent)
     connect(KovaImage3, &TKovaImage::OnClick, this, &Tregles::KovaImage3Click);
 }
 
-int Tregles::ShowModal(int& rule) {
+int Tregles::ShowModal(int rule) {
     SavedRule = rule;
-    rule_ = &rule;
+    chosen_ = rule;
+    shown_ = true;
     ShowHighlight(rule);
     // A button left while the screen was closing never heard the pointer go.
     for (TKovaImage* button : {KovaImage1, KovaImage2, KovaImage3}) {
@@ -99,16 +98,16 @@ int Tregles::ShowModal(int& rule) {
     }
     CoverScreen();
     const int result = exec();
-    rule_ = nullptr;
+    shown_ = false;
     return result;
 }
 
 void Tregles::RulePictureClick(int chosen) {
-    if (rule_ == nullptr || *rule_ == chosen) {
+    if (!shown_ || chosen_ == chosen) {
         return;
     }
     ShowHighlight(chosen);
-    *rule_ = chosen;
+    chosen_ = chosen;
 }
 
 void Tregles::ShowHighlight(int chosen) {
@@ -123,15 +122,15 @@ void Tregles::ShowHighlight(int chosen) {
 }
 
 void Tregles::KovaImage2Click() {
-    if (rule_ != nullptr && IsRule(*rule_)) {
-        RuleText->Label1->setText(RuleTextLines(*rule_).join('\n'));
+    if (shown_ && IsRule(chosen_)) {
+        RuleText->Label1->setText(RuleTextLines(chosen_).join('\n'));
     }
     RuleText->ShowModal();
 }
 
 void Tregles::KovaImage3Click() {
-    if (rule_ != nullptr) {
-        *rule_ = SavedRule;
+    if (shown_) {
+        chosen_ = SavedRule;
     }
     done(2);
 }

@@ -9,18 +9,20 @@ class TKovaImage;
 class TRuleText;
 
 // The rules screen: four rule pictures, the one in force highlighted, and three picture buttons
-// (play, rule text, quit). Choosing a picture writes the rule at once.
+// (play, rule text, quit). Choosing a picture makes it the chosen rule at once.
 class Tregles : public FullScreenDialog {
     Q_OBJECT
 public:
     // exeDir: the executable's folder, ending in "/".
     explicit Tregles(const QString& exeDir, QWidget* parent = nullptr);
 
-    // Shows the screen modally. A click on a rule picture writes rule at once. Returns 1 when
-    // left by the play button; 2 when left by the quit button, rule then being back to its
-    // value on entry and the caller ending the program without writing the settings; anything
-    // else when closed otherwise (rule keeps the last choice).
-    int ShowModal(int& rule);
+    // Shows the screen modally with rule highlighted. A click on a rule picture makes it the
+    // chosen rule at once. Returns 1 when left by the play button; 2 when left by the quit
+    // button, the chosen rule then being back to rule and the caller ending the program; anything
+    // else when closed otherwise (the last choice stays chosen).
+    int ShowModal(int rule);
+    // The rule chosen in the last showing (rule on entry until a picture is clicked).
+    int Chosen() const { return chosen_; }
 
     int SavedRule = 0;
 
@@ -40,5 +42,6 @@ private:
     void KovaImage3Click();
 
     QString exeDir_;
-    int* rule_ = nullptr; // the caller's rule while the screen is shown
+    int chosen_ = 0;
+    bool shown_ = false; // a showing is under way: rule pictures may be chosen
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game.h"
+#include "domino.h"
 
 #include <QList>
 #include <QPixmap>

@@ -33,7 +33,7 @@ bool FitsChain(const Game& game, const TDomino& tile) {
 // A chain of tiles that can be laid one after another, drawn at random from the whole set.
 std::vector<int> LayableSequence(std::uint32_t seed, int rule) {
     TestTable t;
-    t.Table.Rule = rule;
+    t.Table.SetRule(rule);
     t.Host.Recording = false;
     std::mt19937 chance(seed);
     std::vector<int> rest = AllTiles();
@@ -58,7 +58,7 @@ std::unique_ptr<TestTable> MidRoundTable(std::uint32_t seed, int rule) {
     std::mt19937 chance(seed);
     for (;;) {
         auto t = std::make_unique<TestTable>();
-        t->Table.Rule = rule;
+        t->Table.SetRule(rule);
         t->Host.Recording = false;
         std::vector<int> tiles = AllTiles();
         std::shuffle(tiles.begin(), tiles.end(), chance);
@@ -109,7 +109,7 @@ void PlaceOnChain(benchmark::State& state) {
         sequences.push_back(LayableSequence(static_cast<std::uint32_t>(2000 + i), rule));
     }
     TestTable t;
-    t.Table.Rule = rule;
+    t.Table.SetRule(rule);
     t.Host.Recording = false;
     std::size_t i = 0;
     long long laid = 0;
@@ -137,7 +137,7 @@ BENCHMARK(PlaceOnChain)->DenseRange(0, 3)->ArgName("rule");
 void WholeMatch(benchmark::State& state) {
     const int rule = static_cast<int>(state.range(0));
     TestTable t;
-    t.Table.Rule = rule;
+    t.Table.SetRule(rule);
     t.Host.Recording = false;
     RandomPlayer player(t.Table, 42, {.AbandonPerMoment = 0, .StrayPerMoment = 0.1});
     player.PlayOn(t.Host);
@@ -145,7 +145,7 @@ void WholeMatch(benchmark::State& state) {
     long long rounds = 0;
     for (auto _ : state) {
         t.Table.Button1Click();
-        rounds += rule == RuleDoubleSix ? 1 : t.Table.RoundNumber - 1;
+        rounds += rule == RuleDoubleSix ? 1 : t.Table.RoundNumber() - 1;
     }
     state.counters["rounds"] =
         benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);

@@ -12,13 +12,12 @@ namespace {
 // The player drags tile k during his turn and lets it go with its image's corner at
 // (left, top); then the tile is laid.
 void DropOnChain(Game& game, int k, int left, int top) {
-    game.PlayerMayMove = true;
-    game.WaitingForClick = true;
+    TableSetup::PlayersTurn(game, true);
     const TileImage image = game.Tile(k).Image;
     game.KovaImage1MouseDown(k, MouseButton::Left, true, 10, 10);
     game.KovaImage1MouseMove(k, 10 + left - image.Left, 10 + top - image.Top);
     game.KovaImage1MouseUp(k, MouseButton::Left, 10, 10);
-    game.PlayerMayMove = false;
+    TableSetup::PlayersTurn(game, false);
     ASSERT_EQ(game.Tile(k).Image.Left, left);
     ASSERT_EQ(game.Tile(k).Image.Top, top);
     LayOnChain(game, k, PlayerHand);

@@ -27,7 +27,7 @@ class ComputerMove : public testing::TestWithParam<MoveCase> {};
 TEST_P(ComputerMove, PicksTheRulesPreferredTile) {
     const MoveCase& c = GetParam();
     TestTable t;
-    t.Table.Rule = c.Rule;
+    t.Table.SetRule(c.Rule);
     SetHands(t.Table, c.Computer, c.Player);
     if (c.LeftTile) {
         for (int k : c.AlsoOnChain) {

@@ -17,17 +17,17 @@ using testing::IsEmpty;
 const char* const Targets[] = {"", "50", "61", "15"};
 
 std::string Totals(const Game& game) {
-    return "Total pour vous : " + std::to_string(game.PlayerScore) +
-           " points. Total pour moi : " + std::to_string(game.ComputerScore) + ".";
+    return "Total pour vous : " + std::to_string(game.PlayerScore()) +
+           " points. Total pour moi : " + std::to_string(game.ComputerScore()) + ".";
 }
 
 std::string ExpectedResult(const Game& game) {
-    const std::string target = Targets[game.Rule];
-    if (game.ComputerScore > game.PlayerScore) {
+    const std::string target = Targets[game.Rule()];
+    if (game.ComputerScore() > game.PlayerScore()) {
         return "J'ai gagné la partie car je suis le premier à avoir obtenu " + target +
                " points. " + Totals(game);
     }
-    if (game.PlayerScore > game.ComputerScore) {
+    if (game.PlayerScore() > game.ComputerScore()) {
         return "Vous avez gagné la partie car vous êtes le premier à avoir obtenu " + target +
                " points. " + Totals(game);
     }
@@ -78,13 +78,13 @@ class WholeMatch : public testing::TestWithParam<int> {};
 TEST_P(WholeMatch, PlaysToItsEndWithTheRulesMessages) {
     const int rule = GetParam();
     TestTable t;
-    t.Table.Rule = rule;
+    t.Table.SetRule(rule);
     RandomPlayer player(t.Table, 7 + static_cast<std::uint32_t>(rule));
     player.PlayOn(t.Host);
     t.Table.Button1Click();
 
     EXPECT_FALSE(t.Table.MatchRunning());
-    EXPECT_FALSE(t.Table.Abandoned);
+    EXPECT_FALSE(t.Table.Abandoned());
     EXPECT_EQ(t.Host.Stuck, 0);
     EXPECT_TRUE(t.Host.ButtonVisible(TableButton::PlayBtn));
     const std::vector<std::string> messages = t.Host.Messages();
@@ -98,7 +98,7 @@ TEST_P(WholeMatch, PlaysToItsEndWithTheRulesMessages) {
 
     if (rule == RuleDoubleSix) {
         // One round; the scores count the tiles each side laid.
-        EXPECT_EQ(t.Table.PlayerScore + t.Table.ComputerScore, t.Table.CountIn(Chain));
+        EXPECT_EQ(t.Table.PlayerScore() + t.Table.ComputerScore(), t.Table.CountIn(Chain));
         EXPECT_EQ(messages.size(), 1u);
         return;
     }
@@ -113,18 +113,18 @@ TEST_P(WholeMatch, PlaysToItsEndWithTheRulesMessages) {
                 << message;
         }
     }
-    EXPECT_EQ(t.Table.RoundNumber, announced + 1);
+    EXPECT_EQ(t.Table.RoundNumber(), announced + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRule, WholeMatch, testing::Values(0, 1, 2, 3));
 
 TEST(Match, UnderARuleTheSettingsCouldNotNameIsASingleRoundOfTheFirstRule) {
     TestTable t;
-    t.Table.Rule = 7;
+    t.Table.SetRule(7);
     RandomPlayer player(t.Table, 5);
     player.PlayOn(t.Host);
     t.Table.Button1Click();
-    EXPECT_EQ(t.Table.Rule, RuleDoubleSix);
+    EXPECT_EQ(t.Table.Rule(), RuleDoubleSix);
     EXPECT_EQ(t.Host.RoundsPlayed, 1);
     EXPECT_FALSE(t.Table.MatchRunning());
 }
@@ -135,7 +135,7 @@ class NextMatch : public testing::TestWithParam<int> {};
 
 TEST_P(NextMatch, StartsWithBothScoresInWhite) {
     TestTable t;
-    t.Table.Rule = GetParam();
+    t.Table.SetRule(GetParam());
     t.Host.SetScoreColour(ScoreLabel::Label5, TextColour::Red);
     t.Host.SetScoreColour(ScoreLabel::Label6, TextColour::Red);
     std::vector<TextColour> coloursAtFirstPause;
@@ -155,11 +155,11 @@ INSTANTIATE_TEST_SUITE_P(EveryRule, NextMatch, testing::Values(0, 1, 2, 3));
 
 TEST(AbandonedMatch, AnAbandonInTheThirdRoundEndsItWithNoSummaryNorResult) {
     TestTable t;
-    t.Table.Rule = RuleDoubleSixPoints;
+    t.Table.SetRule(RuleDoubleSixPoints);
     RandomPlayer player(t.Table, 3);
     std::size_t logAtAbandon = 0;
     t.Host.Improvise = [&](Moment moment) -> std::optional<PlayerAction> {
-        if (moment == Moment::Wait && t.Table.RoundNumber == 3 && t.Table.PlayerMayMove) {
+        if (moment == Moment::Wait && t.Table.RoundNumber() == 3 && t.Table.PlayerMayMove()) {
             return AbandonMatch();
         }
         return player.Next(moment);
@@ -181,7 +181,7 @@ TEST(AbandonedMatch, AnAbandonInTheThirdRoundEndsItWithNoSummaryNorResult) {
 
 TEST(AbandonedMatch, AnAbandonWhileTheRoundsResultIsShownEndsTheMatchThere) {
     TestTable t;
-    t.Table.Rule = RuleDoubleSixPoints;
+    t.Table.SetRule(RuleDoubleSixPoints);
     RandomPlayer player(t.Table, 11);
     player.PlayOn(t.Host);
     std::size_t logAtAbandon = 0;
@@ -194,8 +194,8 @@ TEST(AbandonedMatch, AnAbandonWhileTheRoundsResultIsShownEndsTheMatchThere) {
     t.Table.Button1Click();
     EXPECT_EQ(t.Host.Log.size(), logAtAbandon);
     EXPECT_EQ(t.Host.Messages().size(), 1u); // the round's result, and no summary after it
-    EXPECT_EQ(t.Table.RoundNumber, 1);
-    EXPECT_EQ(t.Table.PlayerScore + t.Table.ComputerScore, 0);
+    EXPECT_EQ(t.Table.RoundNumber(), 1);
+    EXPECT_EQ(t.Table.PlayerScore() + t.Table.ComputerScore(), 0);
 }
 
 // --- the soak ---------------------------------------------------------------------------------
@@ -210,13 +210,13 @@ struct SoakTotals {
 SoakTotals PlaySoak(int rule, int rounds, std::uint32_t seed) {
     SoakTotals totals;
     TestTable t;
-    t.Table.Rule = rule;
+    t.Table.SetRule(rule);
     RandomPlayer player(t.Table, seed, {.AbandonPerMoment = 0.0005, .StrayPerMoment = 0.1});
     player.PlayOn(t.Host);
     std::vector<std::string> faults;
     auto check = [&](const std::string& when) {
         ++totals.Checks;
-        for (const std::string& fault : InvariantViolations(t.Table, t.Table.PlayerMayMove)) {
+        for (const std::string& fault : InvariantViolations(t.Table, t.Table.PlayerMayMove())) {
             faults.push_back(when + ": " + fault);
         }
     };
@@ -233,7 +233,7 @@ SoakTotals PlaySoak(int rule, int rounds, std::uint32_t seed) {
         }
         // A release that ended the wait leaves the tile where it was let go until the match
         // judges it: the pause that follows checks it.
-        const bool judgedNext = moment == Moment::Wait && !t.Table.WaitingForClick;
+        const bool judgedNext = moment == Moment::Wait && !t.Table.WaitingForClick();
         if (moment != Moment::Events && !judgedNext) {
             check(Describe(action));
         }
@@ -246,7 +246,7 @@ SoakTotals PlaySoak(int rule, int rounds, std::uint32_t seed) {
         const std::vector<std::string>& log = t.Host.Log;
         EXPECT_EQ(t.Host.Stuck, 0);
         EXPECT_FALSE(t.Table.MatchRunning());
-        if (t.Table.Abandoned) {
+        if (t.Table.Abandoned()) {
             ++totals.Abandons;
             // Nothing at all after the abandon's own sound, buttons and shuffle.
             EXPECT_EQ(log.size(), logAtAbandon) << "after an abandon: " << log.back();

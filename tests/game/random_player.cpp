@@ -33,7 +33,7 @@ std::optional<PlayerAction> RandomPlayer::Next(Moment moment) {
         return AbandonMatch().During(moment);
     }
     if (moment == Moment::Wait) {
-        if (Table.PlayerMayMove) {
+        if (Table.PlayerMayMove()) {
             return TurnAction();
         }
         // The draw for the start: any tile, now and then with the right button.

@@ -69,7 +69,7 @@ class BergenOpening : public testing::TestWithParam<BergenCase> {};
 TEST_P(BergenOpening, NamesTheStarterScoresItsTwoPointsAndSaysWhy) {
     const BergenCase& c = GetParam();
     TestTable t;
-    t.Table.Rule = RuleBergen;
+    t.Table.SetRule(RuleBergen);
     SetHands(t.Table, c.Computer, c.Player);
     if (c.FlipComputersFirst) {
         t.Table.Flip(t.Table.Tile(c.Computer.front()));
@@ -80,8 +80,8 @@ TEST_P(BergenOpening, NamesTheStarterScoresItsTwoPointsAndSaysWhy) {
 
     EXPECT_EQ(computerStarts, c.ComputerStarts ? 1 : 0);
     EXPECT_EQ(playerStarts, c.ComputerStarts ? 0 : 1);
-    EXPECT_EQ(t.Table.ComputerScore, c.ComputerStarts ? 2 : 0);
-    EXPECT_EQ(t.Table.PlayerScore, c.ComputerStarts ? 0 : 2);
+    EXPECT_EQ(t.Table.ComputerScore(), c.ComputerStarts ? 2 : 0);
+    EXPECT_EQ(t.Table.PlayerScore(), c.ComputerStarts ? 0 : 2);
     EXPECT_EQ(t.Host.ScoreText[c.ComputerStarts ? 0 : 1], "2");
     EXPECT_THAT(t.Host.Sounds(), ElementsAre("start"));
     EXPECT_THAT(t.Host.Messages(), ElementsAre(c.Message));
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BergenRound, WhenThePlayerStartsTheChainStaysEmptyForHim) {
     TestTable t;
-    t.Table.Rule = RuleBergen;
+    t.Table.SetRule(RuleBergen);
     const std::vector<int> computer = {TileOf(3, 3), TileOf(5, 5), TileOf(6, 4), TileOf(5, 2),
                                        TileOf(4, 1), TileOf(6, 0), TileOf(2, 0)};
     const std::vector<int> player = {TileOf(1, 1), TileOf(6, 5), TileOf(4, 3), TileOf(5, 1),
@@ -158,7 +158,7 @@ TEST(BergenRound, WhenThePlayerStartsTheChainStaysEmptyForHim) {
     t.Host.OnMoment = [&](Moment moment) {
         if (moment == Moment::Wait) {
             EXPECT_EQ(t.Table.LeftEnd, nullptr);
-            EXPECT_EQ(t.Table.PlayerScore, 2);
+            EXPECT_EQ(t.Table.PlayerScore(), 2);
             EXPECT_EQ(t.Host.Comment, "A vous !");
         }
     };
@@ -177,11 +177,11 @@ TEST(OpeningTile, IsTheComputersHeaviestWithTheLowerNumberOnEqualSums) {
     const TDomino& opened = t.Table.Tile(TileOf(5, 5));
     EXPECT_EQ(opened.Location, Chain);
     EXPECT_TRUE(opened.FaceUp);
-    EXPECT_EQ(opened.Image.Left, Game::TableLeft);
-    EXPECT_EQ(opened.Image.Top, Game::TableTop);
+    EXPECT_EQ(opened.Image.Left, Places::ChainCorner.X);
+    EXPECT_EQ(opened.Image.Top, Places::ChainCorner.Y);
     EXPECT_EQ(t.Table.LeftEnd, &opened);
     EXPECT_EQ(t.Table.RightEnd, &opened);
-    EXPECT_EQ(t.Table.ComputerScore, 1); // rule 0 counts the tiles laid
+    EXPECT_EQ(t.Table.ComputerScore(), 1); // rule 0 counts the tiles laid
 }
 
 TEST(OpeningTile, IsNoneWhenTheComputerHoldsNoTile) {
@@ -200,10 +200,10 @@ TEST(Deal, GivesSevenToEachSideInSlotsThePlayersFaceUp) {
     for (const TDomino& tile : t.Table.Tiles) {
         if (tile.Location == PlayerHand) {
             EXPECT_TRUE(tile.FaceUp);
-            EXPECT_EQ(tile.Image.Top, Game::PlayerHandTop);
+            EXPECT_EQ(tile.Image.Top, Places::PlayerSlot1.Y);
         } else if (tile.Location == ComputerHand) {
             EXPECT_FALSE(tile.FaceUp);
-            EXPECT_EQ(tile.Image.Top, Game::ComputerHandTop);
+            EXPECT_EQ(tile.Image.Top, Places::ComputerSlot1.Y);
         }
     }
 }

@@ -30,7 +30,7 @@ TEST_P(InPlayScoring, CreditsTheSideThatLaidTheTile) {
     const EndsCase& c = GetParam();
     for (Location side : {PlayerHand, ComputerHand}) {
         TestTable t;
-        t.Table.Rule = c.Rule;
+        t.Table.SetRule(c.Rule);
         t.Table.LeftEnd = &t.Table.Tile(c.LeftTile);
         t.Table.RightEnd = &t.Table.Tile(c.RightTile);
         t.Table.LeftValue = c.LeftValue;
@@ -42,8 +42,8 @@ TEST_P(InPlayScoring, CreditsTheSideThatLaidTheTile) {
         } else {
             t.Table.ScoreCaps(laid);
         }
-        const int gained = side == PlayerHand ? t.Table.PlayerScore : t.Table.ComputerScore;
-        const int other = side == PlayerHand ? t.Table.ComputerScore : t.Table.PlayerScore;
+        const int gained = side == PlayerHand ? t.Table.PlayerScore() : t.Table.ComputerScore();
+        const int other = side == PlayerHand ? t.Table.ComputerScore() : t.Table.PlayerScore();
         EXPECT_EQ(gained, c.Points);
         EXPECT_EQ(other, 0);
         if (c.Points == 0) {
@@ -89,7 +89,7 @@ class ScoringRule : public testing::TestWithParam<int> {};
 TEST_P(ScoringRule, ALayScoresOnlyUnderTheRuleInForce) {
     const int rule = GetParam();
     TestTable t;
-    t.Table.Rule = rule;
+    t.Table.SetRule(rule);
     SetHands(t.Table, {TileOf(1, 0)}, {TileOf(5, 0)});
     OpenChain(t.Table, TileOf(5, 1));
     t.Host.Log.clear();
@@ -101,22 +101,22 @@ TEST_P(ScoringRule, ALayScoresOnlyUnderTheRuleInForce) {
     const std::vector<std::string> synced = t.Host.Entries("sync sound");
     switch (rule) {
     case RuleDoubleSix: // each lay counts one tile
-        EXPECT_EQ(t.Table.ComputerScore, 1);
-        EXPECT_EQ(t.Table.PlayerScore, 1);
+        EXPECT_EQ(t.Table.ComputerScore(), 1);
+        EXPECT_EQ(t.Table.PlayerScore(), 1);
         EXPECT_THAT(synced, IsEmpty());
         break;
     case RuleDoubleSixPoints:
-        EXPECT_EQ(t.Table.ComputerScore + t.Table.PlayerScore, 0);
+        EXPECT_EQ(t.Table.ComputerScore() + t.Table.PlayerScore(), 0);
         EXPECT_THAT(synced, IsEmpty());
         break;
     case RuleMuggins: // 5 + 0, then 5 + 5
-        EXPECT_EQ(t.Table.ComputerScore, 1);
-        EXPECT_EQ(t.Table.PlayerScore, 2);
+        EXPECT_EQ(t.Table.ComputerScore(), 1);
+        EXPECT_EQ(t.Table.PlayerScore(), 2);
         EXPECT_THAT(synced, ElementsAre("Cinq", "Cinq"));
         break;
     case RuleBergen:
-        EXPECT_EQ(t.Table.ComputerScore, 0);
-        EXPECT_EQ(t.Table.PlayerScore, 2);
+        EXPECT_EQ(t.Table.ComputerScore(), 0);
+        EXPECT_EQ(t.Table.PlayerScore(), 2);
         EXPECT_THAT(synced, ElementsAre("cap"));
         break;
     }

@@ -171,7 +171,7 @@ void ScriptedHost::ActAt(Moment moment) {
         OnMoment(moment);
     }
     // After an abandon every pause returns at once.
-    while (!(Table && Table->Abandoned) && PerformNext(moment)) {
+    while (!(Table && Table->Abandoned()) && PerformNext(moment)) {
     }
 }
 
@@ -291,7 +291,7 @@ void ScriptedHost::WaitUntil(const std::function<bool()>& done) {
         OnMoment(Moment::Wait);
     }
     while (!done()) {
-        if (Table && Table->Abandoned) {
+        if (Table && Table->Abandoned()) {
             return;
         }
         if (!PerformNext(Moment::Wait)) {

@@ -51,23 +51,23 @@ class Settlement : public testing::TestWithParam<SettlementCase> {};
 TEST_P(Settlement, TellsTheResultAndScoresTheBonus) {
     const SettlementCase& c = GetParam();
     TestTable t;
-    t.Table.Rule = c.Rule;
+    t.Table.SetRule(c.Rule);
     if (c.EndValue >= 0) {
         SetBlocked(t.Table, c.EndValue, c.Computer, c.Player);
     } else {
         SetHands(t.Table, c.Computer, c.Player);
         OpenChain(t.Table, TileOf(6, 6));
     }
-    t.Table.RoundOutcome = Unchanged;
+    TableSetup::LastRound(t.Table, t.Table.RoundNumber(), Unchanged);
     t.Host.Log.clear();
 
     EXPECT_TRUE(t.Table.EndOfRound());
     EXPECT_THAT(t.Host.Sounds(), ElementsAreArray(c.Sounds));
     EXPECT_THAT(t.Host.Entries("say"), ElementsAreArray(c.Remarks));
     EXPECT_THAT(t.Host.Messages(), ElementsAreArray(c.Messages));
-    EXPECT_EQ(t.Table.ComputerScore, c.ComputerGain);
-    EXPECT_EQ(t.Table.PlayerScore, c.PlayerGain);
-    EXPECT_EQ(t.Table.RoundOutcome, c.RoundOutcome);
+    EXPECT_EQ(t.Table.ComputerScore(), c.ComputerGain);
+    EXPECT_EQ(t.Table.PlayerScore(), c.PlayerGain);
+    EXPECT_EQ(t.Table.RoundOutcome(), c.RoundOutcome);
     // The buttons are back for the next round, and the commentary line is cleared.
     EXPECT_EQ(t.Host.Log.back(), "comment colour: Black");
     EXPECT_TRUE(t.Host.ButtonVisible(TableButton::PlayBtn));
@@ -371,10 +371,10 @@ TEST(BlockTest, IsSkippedWhileTheChainIsEmpty) {
 
 TEST(RoundAward, GivesTheWinnerTheLosersPipsMinusHisOwn) {
     TestTable t;
-    t.Table.Rule = RuleDoubleSixPoints;
-    t.Table.RoundNumber = 1;
+    t.Table.SetRule(RuleDoubleSixPoints);
+    TableSetup::LastRound(t.Table, 1, t.Table.RoundOutcome());
     SetHands(t.Table, {TileOf(6, 5), TileOf(6, 4), TileOf(1, 1)}, {});
-    t.Table.RoundOutcome = PlayerHand;
+    TableSetup::LastRound(t.Table, t.Table.RoundNumber(), PlayerHand);
     t.Table.AwardRoundPoints();
     EXPECT_THAT(t.Host.Messages(),
                 ElementsAre("Vous avez gagné la 1° manche avec 23 points (il me restait 23 points "
@@ -382,11 +382,11 @@ TEST(RoundAward, GivesTheWinnerTheLosersPipsMinusHisOwn) {
     EXPECT_EQ(t.Host.ScoreText[1], "23");
 
     TestTable u;
-    u.Table.Rule = RuleDoubleSixPoints;
-    u.Table.RoundNumber = 2;
-    u.Table.PlayerScore = 4;
+    u.Table.SetRule(RuleDoubleSixPoints);
+    TableSetup::LastRound(u.Table, 2, u.Table.RoundOutcome());
+    TableSetup::Scores(u.Table, 4, u.Table.ComputerScore());
     SetHands(u.Table, {TileOf(4, 1)}, {TileOf(5, 4), TileOf(2, 1)});
-    u.Table.RoundOutcome = ComputerHand;
+    TableSetup::LastRound(u.Table, u.Table.RoundNumber(), ComputerHand);
     u.Table.AwardRoundPoints();
     EXPECT_THAT(
         u.Host.Messages(),
@@ -397,9 +397,9 @@ TEST(RoundAward, GivesTheWinnerTheLosersPipsMinusHisOwn) {
 
 TEST(RoundAward, GivesNothingForADrawnRound) {
     TestTable t;
-    t.Table.Rule = RuleDoubleSixPoints;
+    t.Table.SetRule(RuleDoubleSixPoints);
     SetHands(t.Table, {TileOf(5, 4)}, {TileOf(5, 3), TileOf(1, 0)});
-    t.Table.RoundOutcome = Game::NoRoundWinner;
+    TableSetup::LastRound(t.Table, t.Table.RoundNumber(), Game::NoRoundWinner);
     t.Host.Log.clear();
     t.Table.AwardRoundPoints();
     EXPECT_THAT(t.Host.Log, IsEmpty());
@@ -418,12 +418,11 @@ TEST(MatchOver, WhenAScoreReachesTheRulesTarget) {
           TargetCase{RuleMuggins, 0, 61, true}, TargetCase{RuleBergen, 14, 14, false},
           TargetCase{RuleBergen, 15, 3, true}}) {
         TestTable t;
-        t.Table.Rule = c.Rule;
-        t.Table.PlayerScore = c.Player;
-        t.Table.ComputerScore = c.Computer;
+        t.Table.SetRule(c.Rule);
+        TableSetup::Scores(t.Table, c.Player, c.Computer);
         EXPECT_EQ(t.Table.MatchOver(), c.Over)
             << "rule " << c.Rule << ", " << c.Player << " to " << c.Computer;
-        t.Table.Abandoned = true;
+        TableSetup::Abandon(t.Table);
         EXPECT_TRUE(t.Table.MatchOver());
     }
 }
@@ -445,9 +444,8 @@ TEST(MatchResult, GoesToTheHigherScoreWhoeverReachedTheTarget) {
           ResultCase{RuleBergen, 16, 16, "bloq",
                      "Match nul ! Total pour vous : 16 points. Total pour moi : 16."}}) {
         TestTable t;
-        t.Table.Rule = c.Rule;
-        t.Table.PlayerScore = c.Player;
-        t.Table.ComputerScore = c.Computer;
+        t.Table.SetRule(c.Rule);
+        TableSetup::Scores(t.Table, c.Player, c.Computer);
         t.Table.ReportMatchResult();
         EXPECT_THAT(t.Host.Log, ElementsAre(std::string("sound: ") + c.Sound,
                                             std::string("dialog: ") + c.Message));

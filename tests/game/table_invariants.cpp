@@ -1,5 +1,7 @@
 #include "table_invariants.h"
 
+#include "test_table.h"
+
 #include <array>
 #include <set>
 
@@ -8,25 +10,24 @@ std::vector<std::string> InvariantViolations(const Game& game, bool duringTurn) 
     auto fault = [&](int k, const std::string& what) {
         faults.push_back("tile " + std::to_string(k) + ": " + what);
     };
-    const Rect table =
-        Rect::FromCorners(Game::TableLeft, Game::TableTop, Game::TableRight, Game::TableBottom);
+    const Rect table = Places::ChainArea;
     std::set<std::pair<int, int>> places;
     std::vector<int> chain;
     std::array<int, 7> halves{};
     for (int k = 1; k <= 28; ++k) {
         const TDomino& tile = game.Tile(k);
         const TileImage& image = tile.Image;
-        if (game.Dragging && k == game.ClickedTile) {
+        if (game.Dragging() && k == game.ClickedTile()) {
             continue;
         }
         switch (tile.Location) {
         case Stock: {
-            const int column = (image.Left - Game::StockLeft) / Game::CellWidth;
-            const int row = (image.Top - Game::StockTop) / Game::CellHeight;
-            const bool inCell = column >= 0 && column < Game::StockColumns && row >= 0 &&
-                                row < Game::StockRows &&
-                                image.Left == Game::StockLeft + column * Game::CellWidth &&
-                                image.Top == Game::StockTop + row * Game::CellHeight;
+            const Point corner = Places::StockCorner;
+            const int column = (image.Left - corner.X) / Places::ColumnPitch;
+            const int row = (image.Top - corner.Y) / Places::RowPitch;
+            const bool inCell = column >= 0 && column < 7 && row >= 0 && row < 4 &&
+                                image.Left == corner.X + column * Places::ColumnPitch &&
+                                image.Top == corner.Y + row * Places::RowPitch;
             if (!inCell) {
                 fault(k, "in the stock but off its grid");
             }
@@ -41,11 +42,10 @@ std::vector<std::string> InvariantViolations(const Game& game, bool duringTurn) 
         case PlayerHand:
         case ComputerHand: {
             const bool player = tile.Location == PlayerHand;
-            const int left = player ? Game::PlayerHandLeft : Game::ComputerHandLeft;
-            const int top = player ? Game::PlayerHandTop : Game::ComputerHandTop;
-            const int slot = (image.Left - left) / Game::CellWidth;
-            if (image.Top != top || image.Left != left + slot * Game::CellWidth || slot < 0 ||
-                slot >= Game::HandSlots) {
+            const Point slot1 = player ? Places::PlayerSlot1 : Places::ComputerSlot1;
+            const int slot = (image.Left - slot1.X) / Places::ColumnPitch;
+            if (image.Top != slot1.Y || image.Left != slot1.X + slot * Places::ColumnPitch ||
+                slot < 0 || slot >= 7) {
                 fault(k, "in a hand but off its slots");
             }
             if (player && !tile.FaceUp) {
@@ -71,7 +71,7 @@ std::vector<std::string> InvariantViolations(const Game& game, bool duringTurn) 
     }
 
     for (::Location hand : {PlayerHand, ComputerHand}) {
-        if (game.CountIn(hand) > Game::HandSlots) {
+        if (game.CountIn(hand) > 7) {
             faults.push_back("a hand holds " + std::to_string(game.CountIn(hand)) + " tiles");
         }
     }

@@ -15,9 +15,9 @@ void SetHands(Game& game, const std::vector<int>& computer, const std::vector<in
             TDomino& tile = game.Tile(tiles[i]);
             tile.Location = hand;
             tile.FaceUp = hand == PlayerHand;
-            const int left = hand == PlayerHand ? Game::PlayerHandLeft : Game::ComputerHandLeft;
-            tile.Image.Left = left + static_cast<int>(i) * Game::CellWidth;
-            tile.Image.Top = hand == PlayerHand ? Game::PlayerHandTop : Game::ComputerHandTop;
+            const Point slot1 = hand == PlayerHand ? Places::PlayerSlot1 : Places::ComputerSlot1;
+            tile.Image.Left = slot1.X + static_cast<int>(i) * Places::ColumnPitch;
+            tile.Image.Top = slot1.Y;
             tile.Image.HandCursor = hand == PlayerHand;
         }
     }
@@ -27,8 +27,8 @@ void OpenChain(Game& game, int k) {
     TDomino& tile = game.Tile(k);
     tile.Location = Chain;
     tile.FaceUp = true;
-    tile.Image.Left = Game::TableLeft;
-    tile.Image.Top = Game::TableTop;
+    tile.Image.Left = Places::ChainCorner.X;
+    tile.Image.Top = Places::ChainCorner.Y;
     tile.Image.HandCursor = false;
     game.LeftEnd = &tile;
     game.RightEnd = &tile;

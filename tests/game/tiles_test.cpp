@@ -73,8 +73,7 @@ TEST(TopmostTileAt, FindsTheTileRaisedLastWhereImagesOverlap) {
     TDomino& under = t.Table.Tile(3);
     TDomino& dragged = t.Table.Tile(4);
     // Tile 4 is dragged over tile 3: pressing raises it above every other tile.
-    t.Table.PlayerMayMove = true;
-    t.Table.WaitingForClick = true;
+    TableSetup::PlayersTurn(t.Table, true);
     t.Table.KovaImage1MouseDown(4, MouseButton::Left, true, 0, 0);
     t.Table.KovaImage1MouseMove(4, under.Image.Left - dragged.Image.Left + 10, 0);
     EXPECT_EQ(t.Table.StackingOrder().back(), 4);

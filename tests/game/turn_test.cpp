@@ -25,7 +25,7 @@ protected:
     }
     int Showing(int a, int b) { return ::Showing(t.Table, a, b); }
     Point Slot(int i) const {
-        return {Game::PlayerHandLeft + (i - 1) * Game::CellWidth, Game::PlayerHandTop};
+        return {Places::PlayerSlot1.X + (i - 1) * Places::ColumnPitch, Places::PlayerSlot1.Y};
     }
     Point Where(int k) const { return {t.Table.Tile(k).Image.Left, t.Table.Tile(k).Image.Top}; }
     long Count(const std::string& entry) const {
@@ -69,7 +69,7 @@ TEST_F(Turns, ThePlayerOpensAnEmptyChainSilentlyAtTheTablesCorner) {
     Deal({TileOf(6, 6)}, {tile, TileOf(1, 0)});
     t.Host.Then({ClickTile(tile), AbandonMatch().During(Moment::Say)});
     At(Moment::Say, 1, [&] {
-        EXPECT_EQ(Where(tile), (Point{Game::TableLeft, Game::TableTop}));
+        EXPECT_EQ(Where(tile), Places::ChainCorner);
         EXPECT_EQ(t.Table.LeftValue, 5);
         EXPECT_EQ(t.Table.RightValue, 2);
         EXPECT_FALSE(t.Table.Tile(tile).Image.HandCursor);
@@ -85,7 +85,7 @@ TEST_F(Turns, APassOnAnEmptyChainLetsTheComputerOpenWithItsHeaviestTile) {
     t.Host.Then({PassTurn(), AbandonMatch()});
     At(Moment::Wait, 2, [&] {
         EXPECT_EQ(t.Table.LeftEnd, &t.Table.Tile(TileOf(5, 5)));
-        EXPECT_EQ(Where(TileOf(5, 5)), (Point{Game::TableLeft, Game::TableTop}));
+        EXPECT_EQ(Where(TileOf(5, 5)), Places::ChainCorner);
         EXPECT_TRUE(t.Table.Tile(TileOf(5, 5)).FaceUp);
     });
     t.Table.TurnLoop();
@@ -97,7 +97,7 @@ TEST_F(Turns, AClickOnTheStockDrawsIntoTheFirstFreeSlotFaceUp) {
     Deal({TileOf(6, 6)}, {TileOf(1, 1), TileOf(2, 1), TileOf(2, 2)}, TileOf(6, 5));
     // Slot 2 was emptied by an earlier lay.
     t.Table.Tile(TileOf(2, 1)).Location = Chain;
-    t.Table.Tile(TileOf(2, 1)).Image.Top = Game::TableTop;
+    t.Table.Tile(TileOf(2, 1)).Image.Top = Places::ChainCorner.Y;
     const int drawn = TileOf(0, 0);
     t.Host.Then({ClickTile(drawn), AbandonMatch().During(Moment::Say)});
     At(Moment::Say, 1, [&] {
@@ -160,23 +160,23 @@ TEST_F(Turns, TheComputerPassesWhenItsHandIsFull) {
 }
 
 TEST_F(Turns, UnderRule2APassAfterTheComputerScoredLightsThePlayersLabelToo) {
-    t.Table.Rule = RuleMuggins;
+    t.Table.SetRule(RuleMuggins);
     // 5-1 opens (5 + 1: nothing); the computer lays 5-4 under it: 4 + 1, one point.
     Deal({TileOf(5, 4), TileOf(6, 6)}, {TileOf(2, 2)}, TileOf(5, 1));
     t.Host.Then({PassTurn(), PassTurn(), AbandonMatch().During(Moment::Say)});
     t.Table.TurnLoop();
-    EXPECT_EQ(t.Table.ComputerScore, 1);
+    EXPECT_EQ(t.Table.ComputerScore(), 1);
     EXPECT_THAT(t.Host.Entries("Label6 colour"), ElementsAre("White", "Red"));
     EXPECT_THAT(t.Host.Entries("Label5 colour"), ElementsAre("Red"));
 }
 
 TEST_F(Turns, UnderRule2TheOpeningTileScoresNothingButLightsThePlayersLabel) {
-    t.Table.Rule = RuleMuggins;
+    t.Table.SetRule(RuleMuggins);
     const int fiveZero = Showing(5, 0);
     Deal({TileOf(6, 6)}, {fiveZero, TileOf(1, 1)});
     t.Host.Then({ClickTile(fiveZero), AbandonMatch().During(Moment::Say)});
     t.Table.TurnLoop();
-    EXPECT_EQ(t.Table.PlayerScore, 0);
+    EXPECT_EQ(t.Table.PlayerScore(), 0);
     EXPECT_THAT(t.Host.Entries("sync sound"), IsEmpty());
     EXPECT_THAT(t.Host.Entries("Label6 colour"), ElementsAre("Red"));
 }
@@ -263,14 +263,14 @@ TEST_F(Turns, AnAbandonDuringTheComputersRemarkStopsTheRoundWithNoSpuriousWin) {
 }
 
 TEST_F(Turns, AnAbandonWhileAPlacementIsScoredScoresNothingAndLaysNothing) {
-    t.Table.Rule = RuleMuggins;
+    t.Table.SetRule(RuleMuggins);
     // 5-5 opens; 5-0 under it would make 0 + 10: two points.
     Deal({TileOf(6, 6)}, {TileOf(5, 0), TileOf(2, 2)}, TileOf(5, 5));
     WatchAbandon();
     t.Host.Then({ClickTile(TileOf(5, 0)), AbandonMatch().During(Moment::Events)});
     t.Table.TurnLoop();
     ExpectNothingAfterTheAbandon();
-    EXPECT_EQ(t.Table.PlayerScore, 0);
+    EXPECT_EQ(t.Table.PlayerScore(), 0);
     EXPECT_THAT(t.Host.Entries("sync sound"), IsEmpty());
 }
 
@@ -283,14 +283,14 @@ TEST_F(Turns, AnAbandonDuringTheBlockedPauseSettlesNothing) {
             tile.Location = Chain;
         }
     }
-    t.Table.RoundOutcome = 42;
+    TableSetup::LastRound(t.Table, t.Table.RoundNumber(), 42);
     WatchAbandon();
     t.Host.Then({ClickTile(TileOf(6, 5)), AbandonMatch().During(Moment::Say)});
     t.Table.TurnLoop();
     ExpectNothingAfterTheAbandon();
     EXPECT_THAT(t.Host.Remarks(), ElementsAre("Partie bloquée !"));
     EXPECT_THAT(t.Host.Messages(), IsEmpty());
-    EXPECT_EQ(t.Table.RoundOutcome, 42);
+    EXPECT_EQ(t.Table.RoundOutcome(), 42);
 }
 
 } // namespace

@@ -94,9 +94,9 @@ private:
         case 0:
             return Panel + spots[Roll(std::size(spots))];
         case 1:
-            return Panel + StockCell(Roll(Game::StockColumns), Roll(Game::StockRows));
+            return Panel + StockCell(Roll(7), Roll(4));
         case 2:
-            return Panel + HandSlot(1 + Roll(Game::HandSlots));
+            return Panel + HandSlot(1 + Roll(7));
         default:
             return Panel + ChainArea.topLeft() +
                    QPoint(Roll(ChainArea.width()), Roll(ChainArea.height()));

@@ -165,7 +165,7 @@ TEST_F(Table, TheMessageDialogOpensOverTheTableAndReturnsWhenOkIsClicked) {
 
 TEST_F(Table, AFirstRunPlaysRuleZeroWithSoundAndModel03AndWritesThemAtClose) {
     auto form = MakeForm();
-    EXPECT_EQ(form->CurrentGame().Rule, 0);
+    EXPECT_EQ(form->CurrentGame().Rule(), 0);
     EXPECT_TRUE(form->WantSound());
     EXPECT_EQ(form->DominosFolder, "Model 03");
     form->close();
@@ -185,7 +185,7 @@ TEST_F(Table, OddSettingsAreMendedAtStartAndWrittenBackClean) {
         store.setValue("Options/Stale", "x");
     }
     auto form = MakeForm();
-    EXPECT_EQ(form->CurrentGame().Rule, 0);
+    EXPECT_EQ(form->CurrentGame().Rule(), 0);
     EXPECT_TRUE(form->WantSound());
     EXPECT_EQ(form->DominosFolder, "Ivoire");
     form->SetWantSound(false);
@@ -203,14 +203,14 @@ TEST_F(Table, EachRuleHasItsSkinAndMissingFilesKeepThePictureInPlace) {
     Game& game = form->CurrentGame();
     EXPECT_FALSE(form->Fond->HasPicture()) << "no skin before the first showing";
 
-    game.Rule = 1;
+    game.SetRule(1);
     form->LoadSkin();
     EXPECT_EQ(form->SkinDir(), tree.ExeDir() + "graphs/jeu/model1/");
     EXPECT_EQ(FirstPixel(form->Fond->Picture()), Skin(1, "fond.bmp"));
     EXPECT_EQ(FirstPixel(form->PlayBtn->Picture()), Skin(1, "play_pass.bmp"));
     EXPECT_EQ(FirstPixel(form->QuitBtn->Picture()), Skin(1, "opt_E.bmp"));
 
-    game.Rule = 3;
+    game.SetRule(3);
     form->LoadSkin();
     EXPECT_EQ(FirstPixel(form->Fond->Picture()), Skin(3, "fond.bmp"));
     EXPECT_EQ(FirstPixel(form->OptBtn->Picture()), Skin(1, "opt_C.bmp"));
@@ -218,7 +218,7 @@ TEST_F(Table, EachRuleHasItsSkinAndMissingFilesKeepThePictureInPlace) {
     EXPECT_EQ(FirstPixel(form->PlayBtn->Picture()), Skin(3, "play_pass.bmp"));
 
     for (int outside : {7, -1}) {
-        game.Rule = outside;
+        game.SetRule(outside);
         form->LoadSkin();
         EXPECT_EQ(FirstPixel(form->Fond->Picture()), Skin(3, "fond.bmp")) << outside;
         EXPECT_EQ(FirstPixel(form->PassBtn->Picture()), Skin(3, "opt_A.bmp")) << outside;
@@ -261,7 +261,7 @@ TEST_F(Table, SoundEffectsFollowTheSoundSetting) {
 
 TEST_F(Table, QuitAbandonsHidesTheTableWritesTheSettingsAndEndsTheProgram) {
     auto form = MakeForm();
-    form->CurrentGame().Rule = 2;
+    form->CurrentGame().SetRule(2);
     form->Button4Click();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(ends->count(), 1);
@@ -293,7 +293,7 @@ TEST_P(RulesScreenLeft, AfterAnotherRuleWasChosenShowsTheSkinOfThatRule) {
         }
     });
     form->Button5Click();
-    EXPECT_EQ(form->CurrentGame().Rule, 2);
+    EXPECT_EQ(form->CurrentGame().Rule(), 2);
     EXPECT_EQ(FirstPixel(form->Fond->Picture()), Skin(2, "fond.bmp"));
     EXPECT_EQ(ends->count(), 0);
 }
@@ -311,7 +311,7 @@ TEST_F(Table, TheRulesScreensQuitEndsTheProgramWithoutWritingTheSettings) {
     form->FormShow();
     EXPECT_EQ(ends->count(), 1);
     EXPECT_TRUE(form->Closing());
-    EXPECT_EQ(form->CurrentGame().Rule, 0);
+    EXPECT_EQ(form->CurrentGame().Rule(), 0);
     form->close();
     EXPECT_FALSE(Store().contains(QStringLiteral("Options/Règles")));
 }
@@ -345,7 +345,7 @@ TEST_F(Table, EndingTheProgramDuringAMatchUnwindsItAtOnceAndWritesTheSettings) {
     };
     for (const Case c : {Case{0, false}, Case{0, true}, Case{3, false}, Case{3, true}}) {
         auto form = MakeForm();
-        form->CurrentGame().Rule = c.rule;
+        form->CurrentGame().SetRule(c.rule);
         form->LoadSkin();
         form->CurrentGame().ShuffleToStock();
         // Once the match waits for the player: in the tile wait, or with the message open.

@@ -33,7 +33,7 @@ void SoakHost::Report(const std::string& fault) const {
 }
 
 void SoakHost::CheckShownAfterAbandon(const std::string& what) const {
-    if (Watched && Watched->Abandoned) {
+    if (Watched && Watched->Abandoned()) {
         Report("after the abandon the match still shows " + what);
     }
 }
@@ -47,7 +47,7 @@ void SoakHost::CheckSound(const std::string& name) const {
 }
 
 void SoakHost::Say(const std::string& text, int milliseconds) {
-    const auto pause = ProgramTexts::RemarkPause(Watched->Rule, text);
+    const auto pause = ProgramTexts::RemarkPause(Watched->Rule(), text);
     if (!pause) {
         Report("remarks something that is not the program's: \"" + text + "\"");
     } else if (milliseconds < pause->Least || milliseconds > pause->Most) {
@@ -58,11 +58,11 @@ void SoakHost::Say(const std::string& text, int milliseconds) {
 }
 
 void SoakHost::ShowMessageDialog(const std::string& text) {
-    if (const auto numbers = ProgramTexts::MessageNumbers(Watched->Rule, text)) {
+    if (const auto numbers = ProgramTexts::MessageNumbers(Watched->Rule(), text)) {
         CheckMessageNumbers(text, *numbers);
     } else {
         Report("shows a message that is not the program's under rule " +
-               std::to_string(Watched->Rule) + ": \"" + text + "\"");
+               std::to_string(Watched->Rule()) + ": \"" + text + "\"");
     }
     CheckShownAfterAbandon("the message \"" + text + "\"");
     ScriptedHost::ShowMessageDialog(text);
@@ -75,16 +75,16 @@ void SoakHost::CheckMessageNumbers(const std::string& text,
     const long long c = game.ComputerPips(), p = game.PlayerPips();
     const auto wrong = [&](const char* what) {
         Report(std::string("states ") + what + " that the table does not bear out " +
-               Numbers(numbers) + " with scores " + std::to_string(game.PlayerScore) + "/" +
-               std::to_string(game.ComputerScore) + " and pips " + std::to_string(c) + "/" +
+               Numbers(numbers) + " with scores " + std::to_string(game.PlayerScore()) + "/" +
+               std::to_string(game.ComputerScore()) + " and pips " + std::to_string(c) + "/" +
                std::to_string(p) + ": \"" + text + "\"");
     };
     const std::size_t n = numbers.size();
     if ((Contains(text, "Total pour vous : ") || Contains(text, "Pour l'instant")) &&
-        (n < 2 || numbers[n - 2] != game.PlayerScore || numbers[n - 1] != game.ComputerScore)) {
+        (n < 2 || numbers[n - 2] != game.PlayerScore() || numbers[n - 1] != game.ComputerScore())) {
         wrong("scores");
     }
-    if (Contains(text, "Passons à la ") && (n < 1 || numbers[0] != game.RoundNumber)) {
+    if (Contains(text, "Passons à la ") && (n < 1 || numbers[0] != game.RoundNumber())) {
         wrong("a round number");
     }
     // A blocked round decided by the pips left (rules 0 and 1).
@@ -98,7 +98,7 @@ void SoakHost::CheckMessageNumbers(const std::string& text,
         // round, points won, the computer's pips, the player's pips, then the totals.
         const bool playerWon = text.starts_with("Vous");
         const long long won = playerWon ? c - p : p - c;
-        if (numbers[0] != game.RoundNumber || numbers[1] != won || numbers[2] != c ||
+        if (numbers[0] != game.RoundNumber() || numbers[1] != won || numbers[2] != c ||
             numbers[3] != p) {
             wrong("a round's points");
         }
@@ -127,7 +127,7 @@ void SoakHost::SetCommentText(const std::string& text) {
 }
 
 void SoakHost::SetScoreText(ScoreLabel label, const std::string& text) {
-    const int score = label == ScoreLabel::Label6 ? Watched->PlayerScore : Watched->ComputerScore;
+    const int score = label == ScoreLabel::Label6 ? Watched->PlayerScore() : Watched->ComputerScore();
     if (!ProgramTexts::IsScoreText(text) || text != std::to_string(score)) {
         Report(std::string(label == ScoreLabel::Label6 ? "Label6" : "Label5") + " shows \"" + text +
                "\" for a score of " + std::to_string(score));

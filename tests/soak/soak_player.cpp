@@ -47,7 +47,7 @@ void SoakPlayer::Performed(const PlayerAction& action) {
 
 std::optional<PlayerAction> SoakPlayer::Next(Moment moment) {
     if (Gesture.empty() && Held.empty() && moment == Moment::Wait) {
-        const int odds = Table.PlayerMayMove ? GesturesAtTurn : GesturesAtStartDraw;
+        const int odds = Table.PlayerMayMove() ? GesturesAtTurn : GesturesAtStartDraw;
         if (Roll(100) < odds) {
             StartGesture();
         }
@@ -102,7 +102,7 @@ void SoakPlayer::DragWithSecondButton(int k) {
 }
 
 void SoakPlayer::StartGesture() {
-    if (!Table.PlayerMayMove) {
+    if (!Table.PlayerMayMove()) {
         // The draw for the start: a drag of any tile with any button.
         const MouseButton buttons[] = {MouseButton::Left, MouseButton::Right, MouseButton::Middle};
         Drag(1 + Roll(28), buttons[Roll(3)], 1 + Roll(2), true);

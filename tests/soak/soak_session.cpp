@@ -70,12 +70,12 @@ public:
         Table.ShuffleToStock();
         for (int match = 0; match < MatchesPerSession && Outcome.Faults.empty(); ++match) {
             // The rules screen changes the rule between matches.
-            Table.Rule = static_cast<int>((Outcome.Seed + static_cast<std::uint32_t>(match)) % 4);
+            Table.SetRule(static_cast<int>((Outcome.Seed + static_cast<std::uint32_t>(match)) % 4));
             ActionsThisMatch = 0;
             LastScores = {0, 0};
             if (Host.Recording) {
                 Host.Log.push_back("MATCH " + std::to_string(match + 1) + " under rule " +
-                                   std::to_string(Table.Rule));
+                                   std::to_string(Table.Rule()));
             }
             InMatch = true;
             Table.Button1Click();
@@ -92,7 +92,7 @@ public:
 private:
     std::string Where() const {
         return "seed " + std::to_string(Outcome.Seed) + ", match " +
-               std::to_string(Outcome.Matches + 1) + " (rule " + std::to_string(Table.Rule) +
+               std::to_string(Outcome.Matches + 1) + " (rule " + std::to_string(Table.Rule()) +
                "), round " + std::to_string(Outcome.Rounds);
     }
 
@@ -110,7 +110,7 @@ private:
     }
 
     void AtMoment(Moment moment) {
-        if (moment == Moment::Wait && Table.PlayerMayMove && Random.Shuffles != DealSeenAt) {
+        if (moment == Moment::Wait && Table.PlayerMayMove() && Random.Shuffles != DealSeenAt) {
             DealSeenAt = Random.Shuffles;
             ++Outcome.Rounds;
             CheckDeal();
@@ -124,7 +124,7 @@ private:
         Player.Performed(action);
         // A release that ended the wait leaves the tile where it was let go until the match
         // judges it; the pause that follows checks it.
-        const bool judgedNext = moment == Moment::Wait && !Table.WaitingForClick;
+        const bool judgedNext = moment == Moment::Wait && !Table.WaitingForClick();
         Check("after \"" + Describe(action) + "\"", moment != Moment::Events && !judgedNext);
     }
 
@@ -146,7 +146,7 @@ private:
         }
         ++Outcome.Checks;
         if (layout) {
-            for (const std::string& fault : InvariantViolations(Table, Table.PlayerMayMove)) {
+            for (const std::string& fault : InvariantViolations(Table, Table.PlayerMayMove())) {
                 Fail(when, fault);
             }
         }
@@ -159,7 +159,7 @@ private:
                                "-" + std::to_string(tile.ValueB));
             }
         }
-        const std::array<int, 2> scores{Table.PlayerScore, Table.ComputerScore};
+        const std::array<int, 2> scores{Table.PlayerScore(), Table.ComputerScore()};
         if (scores[0] < LastScores[0] || scores[1] < LastScores[1]) {
             Fail(when, "a score fell from " + std::to_string(LastScores[0]) + "/" +
                            std::to_string(LastScores[1]) + " to " + std::to_string(scores[0]) +
@@ -172,7 +172,7 @@ private:
                            " for scores " + std::to_string(scores[0]) + "/" +
                            std::to_string(scores[1]));
         }
-        if (Table.Rule == RuleDoubleSix && !Table.Abandoned &&
+        if (Table.Rule() == RuleDoubleSix && !Table.Abandoned() &&
             scores[0] + scores[1] != Table.CountIn(Chain)) {
             Fail(when, "rule 0 counts " + std::to_string(scores[0] + scores[1]) +
                            " tiles laid with " + std::to_string(Table.CountIn(Chain)) +
@@ -187,7 +187,7 @@ private:
         if (Host.Stuck > 0) {
             Fail("at the end of the match", "the match waited for a player who had nothing left");
         }
-        if (Table.Abandoned) {
+        if (Table.Abandoned()) {
             ++Outcome.Abandons;
             for (int k = 1; k <= 28; ++k) {
                 if (Table.Tile(k).Location != Stock || Table.Tile(k).FaceUp) {
@@ -195,11 +195,11 @@ private:
                          "tile " + std::to_string(k) + " is not face down in the stock");
                 }
             }
-        } else if (Table.Rule != RuleDoubleSix) {
-            const int target = MatchTargets[static_cast<std::size_t>(Table.Rule)];
-            if (std::max(Table.PlayerScore, Table.ComputerScore) < target) {
-                Fail("at the end of the match", "it ended at " + std::to_string(Table.PlayerScore) +
-                                                    "/" + std::to_string(Table.ComputerScore) +
+        } else if (Table.Rule() != RuleDoubleSix) {
+            const int target = MatchTargets[static_cast<std::size_t>(Table.Rule())];
+            if (std::max(Table.PlayerScore(), Table.ComputerScore()) < target) {
+                Fail("at the end of the match", "it ended at " + std::to_string(Table.PlayerScore()) +
+                                                    "/" + std::to_string(Table.ComputerScore()) +
                                                     " short of " + std::to_string(target));
             }
         }

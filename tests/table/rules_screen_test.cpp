@@ -84,18 +84,18 @@ TEST_F(RulesScreenTest, ClickingAnotherRuleMovesTheHighlightAndWritesTheRuleAtOn
     int rule = 2;
     std::vector<std::pair<std::string, int>> seen;
     WhenShown(&screen, [&] {
-        seen.emplace_back(Highlighted(screen), rule);
+        seen.emplace_back(Highlighted(screen), screen.Chosen());
         Click(screen.RulePictures[2]);
-        seen.emplace_back(Highlighted(screen), rule);
+        seen.emplace_back(Highlighted(screen), screen.Chosen());
         Click(screen.RulePictures[3]);
-        seen.emplace_back(Highlighted(screen), rule);
+        seen.emplace_back(Highlighted(screen), screen.Chosen());
         EXPECT_EQ(PixelOf(screen.RulePictures[3]->Picture()), HighlightColour(3));
         Click(screen.KovaImage1);
     });
     EXPECT_EQ(screen.ShowModal(rule), 1);
     const std::vector<std::pair<std::string, int>> expected{{"0010", 2}, {"0010", 2}, {"0001", 3}};
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(rule, 3);
+    EXPECT_EQ(screen.Chosen(), 3);
 }
 
 TEST_F(RulesScreenTest, QuitRestoresTheRuleInForceWhenTheScreenWasShown) {
@@ -104,11 +104,11 @@ TEST_F(RulesScreenTest, QuitRestoresTheRuleInForceWhenTheScreenWasShown) {
     WhenShown(&screen, [&] {
         Click(screen.RulePictures[0]);
         Click(screen.RulePictures[3]);
-        EXPECT_EQ(rule, 3);
+        EXPECT_EQ(screen.Chosen(), 3);
         Click(screen.KovaImage3);
     });
     EXPECT_EQ(screen.ShowModal(rule), 2);
-    EXPECT_EQ(rule, 1);
+    EXPECT_EQ(screen.Chosen(), 1);
     EXPECT_EQ(screen.SavedRule, 1);
 }
 
@@ -122,7 +122,7 @@ TEST_F(RulesScreenTest, ClosedOtherwiseKeepsTheLastChoiceAndReportsNeitherPlayNo
     const int result = screen.ShowModal(rule);
     EXPECT_NE(result, 1);
     EXPECT_NE(result, 2);
-    EXPECT_EQ(rule, 1);
+    EXPECT_EQ(screen.Chosen(), 1);
 }
 
 TEST_F(RulesScreenTest, EachShowingHighlightsTheRuleInForceAfresh) {
@@ -141,7 +141,7 @@ TEST_F(RulesScreenTest, EachShowingHighlightsTheRuleInForceAfresh) {
     });
     EXPECT_EQ(screen.ShowModal(outside), 1);
     EXPECT_EQ(second, "0000");
-    EXPECT_EQ(outside, 7);
+    EXPECT_EQ(screen.Chosen(), 7);
 }
 
 TEST_F(RulesScreenTest, RuleTextButtonShowsTheTextOfTheRuleInForceAboveTheScreen) {
@@ -168,7 +168,7 @@ TEST_F(RulesScreenTest, RuleTextButtonShowsTheTextOfTheRuleInForceAboveTheScreen
     EXPECT_EQ(shownText.split('\n'), RuleTextLines(1));
     EXPECT_TRUE(screen.RuleText->Label1->wordWrap());
     EXPECT_EQ(frontAfterClose, &screen);
-    EXPECT_EQ(rule, 1);
+    EXPECT_EQ(screen.Chosen(), 1);
 }
 
 TEST_F(RulesScreenTest, PictureButtonsShowTheirHoverPictureOnlyWhileThePointerIsOverThem) {
@@ -214,7 +214,7 @@ TEST_F(RulesScreenTest, WithoutAnyArtTheScreenStillChoosesAndPlays) {
         Click(screen.KovaImage1);
     });
     EXPECT_EQ(screen.ShowModal(rule), 1);
-    EXPECT_EQ(rule, 2);
+    EXPECT_EQ(screen.Chosen(), 2);
     // The rule text stays readable on the plain black panel.
     EXPECT_EQ(screen.RuleText->Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
 }

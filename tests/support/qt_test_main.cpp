@@ -1,9 +1,12 @@
 #include <QApplication>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
-// Listing the tests needs no display; running them needs the application object. The tests run
-// with a home and data folders of their own, never the user's.
+// The main of every test program that needs Qt widgets. Listing the tests (done by the build)
+// needs no display; running them needs the application object. The tests run with a home, a
+// configuration and a data folder of their own, so that the settings and fonts the program
+// writes never reach the real user's folders.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
