@@ -188,7 +188,7 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FormShow() {
     if (openOnRule_)
-        game_.Rule = *openOnRule_;
+        game_.SetRule(*openOnRule_);
     else
         Button5Click();
     if (closing_)

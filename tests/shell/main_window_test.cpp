@@ -461,7 +461,7 @@ TEST_F(Table, OpenedOnARuleShowsItsTableWithoutTheRulesScreen) {
     });
     form->FormShow();
     EXPECT_FALSE(rulesScreenShown);
-    EXPECT_EQ(form->CurrentGame().Rule, 3);
+    EXPECT_EQ(form->CurrentGame().Rule(), 3);
     EXPECT_EQ(form->SkinDir(), tree.ExeDir() + "graphs/jeu/model3/");
     EXPECT_EQ(FirstPixel(form->Fond->Picture()), Skin(3, "fond.bmp"));
     EXPECT_EQ(ends->count(), 0);
