@@ -10,6 +10,7 @@ packages=(
     python3 python3-fonttools fonts-kaushanscript fonts-liberation2
     xvfb xauth x11-utils imagemagick xdotool
     clang libclang-rt-14-dev clang-format
+    appstream desktop-file-utils lintian dpkg-dev fakeroot file
 )
 
 missing=()

@@ -191,7 +191,10 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
-    Button5Click();
+    if (openOnRule_)
+        game_.SetRule(*openOnRule_);
+    else
+        Button5Click();
     if (closing_)
         return;
     LoadSkin();

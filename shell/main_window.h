@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class TGraphMess;
 class TKovaImage;
@@ -37,6 +39,10 @@ public:
     void SetWantSound(bool on) { sounds_.SetWantSound(on); }
     // True once the window has been closed or the rules screen's quit was chosen.
     bool Closing() const { return closing_; }
+
+    // The first showing opens on this rule's table (0..3) instead of the rules screen. Call it
+    // before the window is shown.
+    void OpenOnRule(int rule) { openOnRule_ = rule; }
 
     // Life cycle and handlers of the table.
     void FormShow();
@@ -120,4 +126,5 @@ private:
     bool closing_ = false;
     bool shown_ = false;
     bool settingsFailureTold_ = false;
+    std::optional<int> openOnRule_;
 };

@@ -2,26 +2,50 @@
 
 #include "busy_cursor.h"
 #include "click_through_hints.h"
+#include "command_line.h"
+#include "data_folder.h"
 #include "layout.h"
 #include "logo.h"
 #include "main_window.h"
+#include "program_icon.h"
 #include "system_sound_output.h"
 #include "termination_signals.h"
 
 #include <QApplication>
 #include <QDir>
+#include <cstdio>
 #include <memory>
 
 int RunMarvole(int argc, char** argv) {
+    // Before QApplication, which needs a display: --version and --help answer without one.
+    const CommandLine line = CommandLine::Parse(argc, argv);
+    switch (line.What) {
+    case CommandLine::Action::PrintVersion:
+        std::fputs(CommandLine::VersionText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::PrintHelp:
+        std::fputs(CommandLine::HelpText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Refuse:
+        std::fputs(line.RefusalText().c_str(), stderr);
+        return CommandLine::UsageExitCode;
+    case CommandLine::Action::Play:
+        break;
+    }
+
     QApplication app(argc, argv);
     // The program ends when its main window says so, also while a match unwinds in nested loops.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Marvole"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("marvole"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kova.marvole"));
     ClickThroughHints::Install();
+    // What every window calls ExeDir: the folder of the asset tree, beside the executable or
+    // installed under share/.
+    const QString exeDir =
+        DataFolder(QDir(QCoreApplication::applicationDirPath()).absolutePath() + '/');
+    QApplication::setWindowIcon(ProgramIcon(exeDir));
 
     SetApplicationBusy(true);
-    const QString exeDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + '/';
     auto logo = std::make_unique<TLogo>(exeDir);
     logo->ShowFor(Layout::SplashMilliseconds);
 
@@ -31,6 +55,8 @@ int RunMarvole(int argc, char** argv) {
     // A logout or a closed terminal ends the program as its own Quit does, keeping the settings.
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::Received, &form, &QWidget::close);
+    if (line.StartRule)
+        form.OpenOnRule(*line.StartRule);
     logo.reset();
     SetApplicationBusy(false);
 

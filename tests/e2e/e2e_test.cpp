@@ -1,6 +1,7 @@
 // The real program under a virtual 1024x768 screen, played with the mouse as a new user would:
-// the table is where it belongs, a rule is chosen and confirmed, a match starts, a stock tile is
-// clicked, the Quit button ends the program and the three settings are on disk.
+// the windows carry the program's icon, the table is where it belongs, a rule is chosen and
+// confirmed, a match starts, a stock tile is clicked, the Quit button ends the program and the
+// three settings are on disk.
 #include "centred_panel.h"
 #include "options_dialog.h"
 #include "x_session.h"
@@ -57,6 +58,12 @@ TEST(RealProgram, PlaysFromTheRulesScreenToQuitAndKeepsItsSettings) {
     ASSERT_TRUE(XSession::PollUntil(
         [&] { return !session.VisibleWindows(RulesScreenTitle).isEmpty(); }, StartMs))
         << "the rules screen opens after the splash";
+    // Window lists show the program's own icon, drawn for their sizes.
+    const QStringList iconSizes =
+        session.WindowIconSizes(session.VisibleWindows(RulesScreenTitle).first());
+    for (const char* size : {"16x16", "32x32", "48x48"})
+        EXPECT_TRUE(iconSizes.contains(size))
+            << size << " in " << iconSizes.join(' ').toStdString();
     session.Click(panel + MugginsPicture);
     session.Click(panel + RulesPlayPicture);
     ASSERT_TRUE(XSession::PollUntil(

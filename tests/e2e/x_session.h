@@ -31,6 +31,8 @@ public:
     void MoveTo(QPoint screenPoint) const;
     // Ids of the visible windows whose title matches pattern.
     QStringList VisibleWindows(const QString& pattern) const;
+    // The sizes of the icon a window offers to window lists (its _NET_WM_ICON), as "16x16".
+    QStringList WindowIconSizes(const QString& id) const;
     // Polls condition every 100 ms until it holds or timeoutMs has passed.
     static bool PollUntil(const std::function<bool()>& condition, int timeoutMs);
 

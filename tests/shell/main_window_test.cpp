@@ -531,3 +531,20 @@ TEST_F(Table, AMovingTileRepaintsOnlyWhatItUncoversAndCovers) {
         << "painted: " << background.Region.boundingRect().width() << "x"
         << background.Region.boundingRect().height();
 }
+
+// Started for one rule, the table opens on that rule's skin, and no rules screen comes up.
+TEST_F(Table, OpenedOnARuleShowsItsTableWithoutTheRulesScreen) {
+    auto form = MakeForm();
+    form->OpenOnRule(3);
+    bool rulesScreenShown = false;
+    WhenModal([&](QWidget*) {
+        rulesScreenShown = true;
+        form->RulesScreen->close();
+    });
+    form->FormShow();
+    EXPECT_FALSE(rulesScreenShown);
+    EXPECT_EQ(form->CurrentGame().Rule(), 3);
+    EXPECT_EQ(form->SkinDir(), tree.ExeDir() + "graphs/jeu/model3/");
+    EXPECT_EQ(FirstPixel(form->Fond->Picture()), Skin(3, "fond.bmp"));
+    EXPECT_EQ(ends->count(), 0);
+}
