@@ -123,6 +123,10 @@ void XSession::Click(QPoint screenPoint) const {
     Run("xdotool", {"click", "1"});
 }
 
+void XSession::Key(const QString& name) const {
+    Run("xdotool", {"key", name});
+}
+
 QStringList XSession::VisibleWindows(const QString& pattern) const {
     return Run("xdotool", {"search", "--onlyvisible", "--name", pattern})
         .split('\n', Qt::SkipEmptyParts);
