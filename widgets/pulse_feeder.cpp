@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <pulse/context.h>
 #include <pulse/mainloop.h>
+#include <pulse/operation.h>
 #include <pulse/stream.h>
 
 using namespace std::chrono_literals;
@@ -11,15 +12,18 @@ namespace {
 
 constexpr char kClientName[] = "Marvole";
 constexpr char kStreamName[] = "Effets sonores";
-// What the server keeps buffered ahead of the speaker, and the piece it asks for at a time: small
-// enough for a cut to be heard at once, large enough not to run dry on a busy machine.
-constexpr std::chrono::milliseconds kBufferAhead = 80ms;
+// What the server keeps buffered ahead of the speaker, and the piece it asks for at a time. The
+// buffer starts small, so that a cut is heard at once, and grows each time the server runs dry
+// on a busy machine (PulseFeeder::LongestBufferAhead at most).
+constexpr std::chrono::milliseconds kLeastBufferAhead = 120ms;
 constexpr std::chrono::milliseconds kRequestPiece = 20ms;
+constexpr std::chrono::milliseconds kSettlingTime = 3000ms;
 // How often the feeding thread looks at its clocks when nothing else wakes it.
 constexpr std::chrono::milliseconds kTick = 20ms;
-// A server that has not answered or asked for samples for this long counts as gone or frozen.
+// A server that has not answered, or asked for samples, for this long counts as gone or frozen (a
+// new stream may wait almost two seconds for its second request while the server settles).
 constexpr std::chrono::milliseconds kConnectBound = 2000ms;
-constexpr std::chrono::milliseconds kStallBound = 500ms;
+constexpr std::chrono::milliseconds kStallBound = 2500ms;
 // Pauses between attempts to reach a server, doubling after each failure.
 constexpr std::chrono::milliseconds kFirstRetryPause = 250ms;
 constexpr std::chrono::milliseconds kLongestRetryPause = 2000ms;
@@ -164,8 +168,10 @@ void PulseFeeder::OpenStream() {
     }
     pa_stream_set_state_callback(stream_, &PulseFeeder::OnStreamState, this);
     pa_stream_set_write_callback(stream_, &PulseFeeder::OnWriteRequest, this);
+    pa_stream_set_underflow_callback(stream_, &PulseFeeder::OnUnderflow, this);
     const auto unset = static_cast<std::uint32_t>(-1);
-    const pa_buffer_attr buffering{unset, BytesOf(kBufferAhead), unset, BytesOf(kRequestPiece),
+    bufferAhead_ = kLeastBufferAhead;
+    const pa_buffer_attr buffering{unset, BytesOf(bufferAhead_), unset, BytesOf(kRequestPiece),
                                    unset};
     const auto flags = static_cast<pa_stream_flags_t>(
         PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
@@ -195,7 +201,7 @@ void PulseFeeder::OnStreamState(pa_stream* stream, void* self) {
     case PA_STREAM_READY:
         feeder->streamReady_ = true;
         feeder->retryPause_ = kFirstRetryPause;
-        feeder->lastRequestAt_ = Clock::now();
+        feeder->lastRequestAt_ = feeder->readyAt_ = Clock::now();
         feeder->Publish(true);
         break;
     case PA_STREAM_FAILED:
@@ -205,6 +211,21 @@ void PulseFeeder::OnStreamState(pa_stream* stream, void* self) {
     default:
         break;
     }
+}
+
+void PulseFeeder::OnUnderflow(pa_stream* stream, void* self) {
+    auto* feeder = static_cast<PulseFeeder*>(self);
+    // A new stream runs dry once while the server settles its own latency; that says nothing of
+    // this machine's load.
+    if (feeder->bufferAhead_ >= LongestBufferAhead ||
+        Clock::now() - feeder->readyAt_ < kSettlingTime)
+        return;
+    feeder->bufferAhead_ = std::min(feeder->bufferAhead_ * 2, LongestBufferAhead);
+    const auto unset = static_cast<std::uint32_t>(-1);
+    const pa_buffer_attr buffering{unset, BytesOf(feeder->bufferAhead_), unset,
+                                   BytesOf(kRequestPiece), unset};
+    if (pa_operation* asked = pa_stream_set_buffer_attr(stream, &buffering, nullptr, nullptr))
+        pa_operation_unref(asked);
 }
 
 void PulseFeeder::OnWriteRequest(pa_stream*, std::size_t bytes, void* self) {
@@ -244,7 +265,7 @@ void PulseFeeder::Feed(std::size_t bytes) {
         int negative = 0;
         const auto ahead = pa_stream_get_latency(stream_, &latency, &negative) == 0 && !negative
                                ? std::chrono::microseconds(latency)
-                               : std::chrono::microseconds(kBufferAhead);
+                               : std::chrono::microseconds(bufferAhead_);
         endingId_ = events.ended;
         endHeardAt_ = now + std::min<std::chrono::microseconds>(ahead, kStallBound);
     }
@@ -275,8 +296,8 @@ void PulseFeeder::Run() {
         if (context_ && !streamReady_ && now - connectedAt_ > kConnectBound)
             broken_ = true;
         if (streamReady_ && now - lastRequestAt_ > kStallBound && Ready()) {
-            // A frozen server: sounds are dropped, and nobody waits on them, until it asks again.
-            mixer_.Reset();
+            // A frozen server: new sounds are dropped, and nobody waits on them, until it asks
+            // again.
             Publish(false);
         }
         if (broken_ && context_) {

@@ -45,8 +45,10 @@ public:
     // not be destroyed.
     bool Stop(std::chrono::milliseconds bound);
 
+    // The most the server is asked to hold ahead of the speaker.
+    static constexpr std::chrono::milliseconds LongestBufferAhead{400};
     static constexpr std::chrono::milliseconds FirstSamplesBound{300};
-    static constexpr std::chrono::milliseconds EndMargin{250};
+    static constexpr std::chrono::milliseconds EndMargin = LongestBufferAhead + std::chrono::milliseconds{100};
 
 private:
     void Run();
@@ -58,6 +60,7 @@ private:
     void Publish(bool ready);
     static void OnContextState(pa_context* context, void* self);
     static void OnStreamState(pa_stream* stream, void* self);
+    static void OnUnderflow(pa_stream* stream, void* self);
     static void OnWriteRequest(pa_stream* stream, std::size_t bytes, void* self);
 
     // Shared with the caller's thread, under mutex_.
@@ -88,6 +91,8 @@ private:
     Clock::time_point retryAt_;
     std::chrono::milliseconds retryPause_;
     Clock::time_point lastRequestAt_;
+    Clock::time_point readyAt_;
+    std::chrono::milliseconds bufferAhead_{0};
     std::uint64_t endingId_ = 0;
     Clock::time_point endHeardAt_;
     SoundMixer mixer_;
