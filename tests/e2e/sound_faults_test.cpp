@@ -158,14 +158,7 @@ TEST(RealProgram, GoesOnThroughDamagedSoundsAndAFrozenDeadAndReturningSoundServe
     // Frozen server: the tile clicked turns ("go" has a 1 Hz header and is skipped), and the
     // options dialog opens and closes.
     sound.Signal(SIGSTOP);
-    const QRgb faceDown = At(session.Screenshot(), panel + FirstStockTile);
-    bool turned = false;
-    for (int attempt = 0; attempt < 4 && !turned; ++attempt) {
-        session.Click(panel + FirstStockTile);
-        turned = XSession::PollUntil(
-            [&] { return At(session.Screenshot(), panel + FirstStockTile) != faceDown; },
-            StepMs / 4);
-    }
+    const bool turned = session.ClickUntilItChanges(panel + FirstStockTile, 4, StepMs / 4);
     EXPECT_TRUE(turned) << "the window answers while the sound server is frozen";
     session.Click(panel + OptionsButton);
     EXPECT_TRUE(XSession::PollUntil(

@@ -26,6 +26,9 @@ public:
     QImage Screenshot() const;
     void Click(QPoint screenPoint) const;
     void MoveTo(QPoint screenPoint) const;
+    // Clicks at screenPoint until the pixel there changes, at most attempts times, waiting
+    // timeoutMs after each: a click that came before the program listened is simply given again.
+    bool ClickUntilItChanges(QPoint screenPoint, int attempts, int timeoutMs) const;
     // Sends one key, by its X name ("Escape"), to the window that has the focus.
     void Key(const QString& name) const;
     // Ids of the visible windows whose title matches pattern.
