@@ -18,8 +18,9 @@
 
 namespace {
 
-// Time for the output to reach the server before the first sound.
-constexpr int kConnectMs = 3000;
+// Time for the output to reach the server, and for a new server to settle, before the first
+// sound: the game plays none before its splash and rules screen are past.
+constexpr int kConnectMs = 4000;
 
 } // namespace
 
