@@ -63,5 +63,9 @@ int RunMarvole(int argc, char** argv) {
     // Its geometry is already the screen's; the full-screen state lets a window manager keep its
     // panels from covering the table.
     form.showFullScreen();
-    return app.exec();
+    const int exitCode = app.exec();
+    // The sound thread and its connection end here, while the application still exists, and
+    // within a bound whatever the sound server does.
+    SystemSoundOutput::Instance().Shutdown();
+    return exitCode;
 }

@@ -48,6 +48,8 @@ std::optional<WavHeader> ReadWavHeader(std::span<const unsigned char> bytes) {
             header.format = U16(fmt);
             header.channels = U16(fmt + 2);
             header.sampleRate = U32(fmt + 4);
+            header.byteRate = U32(fmt + 8);
+            header.blockAlign = U16(fmt + 12);
             header.bitsPerSample = U16(fmt + 14);
             if (header.format == WavHeader::FormatExtensible) {
                 if (claimed < kExtensibleFmtBytes || available < kExtensibleFmtBytes)
@@ -66,12 +68,16 @@ std::optional<WavHeader> ReadWavHeader(std::span<const unsigned char> bytes) {
             break;
         pos = body + padded;
     }
-    if (!haveFormat || !haveData || header.channels == 0 || header.sampleRate == 0 ||
-        header.bitsPerSample == 0)
+    if (!haveFormat || !haveData || header.channels == 0 || header.bitsPerSample == 0 ||
+        header.sampleRate < WavHeader::LowestRate || header.sampleRate > WavHeader::HighestRate)
+        return std::nullopt;
+    const std::uint64_t bytesPerSecond = std::uint64_t(header.sampleRate) * header.FrameBytes();
+    if (header.blockAlign != header.FrameBytes() || header.byteRate != bytesPerSecond)
         return std::nullopt;
 
-    const std::uint64_t bytesPerSecond = std::uint64_t(header.sampleRate) * header.FrameBytes();
     header.dataLength -= header.dataLength % header.FrameBytes();
+    if (header.dataLength == 0)
+        return std::nullopt;
     header.durationMs =
         (std::uint64_t(header.dataLength) * 1000 + bytesPerSecond - 1) / bytesPerSecond;
     return header;

@@ -95,15 +95,7 @@ TEST(RealProgram, PlaysFromTheRulesScreenToQuitAndKeepsItsSettings) {
         },
         StepMs))
         << "the Play button is hidden while the match runs";
-    // A click that came before the match was ready to listen is simply given again.
-    const QRgb faceDown = At(session.Screenshot(), panel + FirstStockTile);
-    bool turned = false;
-    for (int attempt = 0; attempt < 4 && !turned; ++attempt) {
-        session.Click(panel + FirstStockTile);
-        turned = XSession::PollUntil(
-            [&] { return At(session.Screenshot(), panel + FirstStockTile) != faceDown; },
-            StepMs / 4);
-    }
+    const bool turned = session.ClickUntilItChanges(panel + FirstStockTile, 4, StepMs / 4);
     EXPECT_TRUE(turned) << "the clicked stock tile shows its face";
 
     session.Click(panel + QuitButton);

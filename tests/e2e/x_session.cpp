@@ -132,6 +132,27 @@ void XSession::Click(QPoint screenPoint) const {
     Run("xdotool", {"click", "1"});
 }
 
+bool XSession::ClickUntilItChanges(QPoint screenPoint, int attempts, int timeoutMs) const {
+    const QImage before = Screenshot();
+    const QRgb was = before.valid(screenPoint) ? before.pixel(screenPoint) : 0;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        Click(screenPoint);
+        const bool changed = PollUntil(
+            [&] {
+                const QImage now = Screenshot();
+                return now.valid(screenPoint) && now.pixel(screenPoint) != was;
+            },
+            timeoutMs);
+        if (changed)
+            return true;
+    }
+    return false;
+}
+
+void XSession::Key(const QString& name) const {
+    Run("xdotool", {"key", name});
+}
+
 QStringList XSession::VisibleWindows(const QString& pattern) const {
     return Run("xdotool", {"search", "--onlyvisible", "--name", pattern})
         .split('\n', Qt::SkipEmptyParts);
