@@ -10,34 +10,34 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr char kClientName[] = "Marvole";
-constexpr char kStreamName[] = "Effets sonores";
+constexpr char ClientName[] = "Marvole";
+constexpr char StreamName[] = "Effets sonores";
 // What the server keeps buffered ahead of the speaker, and the piece it asks for at a time. The
 // buffer starts small, so that a cut is heard at once, and grows each time the server runs dry
 // on a busy machine (PulseFeeder::LongestBufferAhead at most).
-constexpr std::chrono::milliseconds kLeastBufferAhead = 120ms;
-constexpr std::chrono::milliseconds kRequestPiece = 20ms;
-constexpr std::chrono::milliseconds kSettlingTime = 3000ms;
+constexpr std::chrono::milliseconds LeastBufferAhead = 120ms;
+constexpr std::chrono::milliseconds RequestPiece = 20ms;
+constexpr std::chrono::milliseconds SettlingTime = 3000ms;
 // How often the feeding thread looks at its clocks when nothing else wakes it.
-constexpr std::chrono::milliseconds kTick = 20ms;
+constexpr std::chrono::milliseconds Tick = 20ms;
 // A server that has not answered, or asked for samples, for this long counts as gone or frozen (a
 // new stream may wait almost two seconds for its second request while the server settles).
-constexpr std::chrono::milliseconds kConnectBound = 2000ms;
-constexpr std::chrono::milliseconds kStallBound = 2500ms;
+constexpr std::chrono::milliseconds ConnectBound = 2000ms;
+constexpr std::chrono::milliseconds StallBound = 2500ms;
 // Pauses between attempts to reach a server, doubling after each failure.
-constexpr std::chrono::milliseconds kFirstRetryPause = 250ms;
-constexpr std::chrono::milliseconds kLongestRetryPause = 2000ms;
+constexpr std::chrono::milliseconds FirstRetryPause = 250ms;
+constexpr std::chrono::milliseconds LongestRetryPause = 2000ms;
 
-constexpr std::size_t kFrameBytes = DecodedSound::OutputChannels * sizeof(std::int16_t);
+constexpr std::size_t FrameBytes = DecodedSound::OutputChannels * sizeof(std::int16_t);
 
 std::uint32_t BytesOf(std::chrono::milliseconds length) {
     return static_cast<std::uint32_t>(DecodedSound::OutputRate * length.count() / 1000 *
-                                      kFrameBytes);
+                                      FrameBytes);
 }
 
 } // namespace
 
-PulseFeeder::PulseFeeder() : retryPause_(kFirstRetryPause) {
+PulseFeeder::PulseFeeder() : retryPause_(FirstRetryPause) {
     loop_ = pa_mainloop_new();
     if (loop_)
         thread_ = std::thread(&PulseFeeder::Run, this);
@@ -114,14 +114,14 @@ void PulseFeeder::Publish(bool ready) {
 
 void PulseFeeder::RetryLater(Clock::time_point now) {
     retryAt_ = now + retryPause_;
-    retryPause_ = std::min(retryPause_ * 2, kLongestRetryPause);
+    retryPause_ = std::min(retryPause_ * 2, LongestRetryPause);
 }
 
 void PulseFeeder::Connect(Clock::time_point now) {
     broken_ = false;
     streamReady_ = false;
     connectedAt_ = now;
-    context_ = pa_context_new(pa_mainloop_get_api(loop_), kClientName);
+    context_ = pa_context_new(pa_mainloop_get_api(loop_), ClientName);
     if (!context_) {
         RetryLater(now);
         return;
@@ -161,7 +161,7 @@ void PulseFeeder::Disconnect() {
 void PulseFeeder::OpenStream() {
     const pa_sample_spec format{PA_SAMPLE_S16LE, DecodedSound::OutputRate,
                                 static_cast<std::uint8_t>(DecodedSound::OutputChannels)};
-    stream_ = pa_stream_new(context_, kStreamName, &format, nullptr);
+    stream_ = pa_stream_new(context_, StreamName, &format, nullptr);
     if (!stream_) {
         broken_ = true;
         return;
@@ -170,8 +170,8 @@ void PulseFeeder::OpenStream() {
     pa_stream_set_write_callback(stream_, &PulseFeeder::OnWriteRequest, this);
     pa_stream_set_underflow_callback(stream_, &PulseFeeder::OnUnderflow, this);
     const auto unset = static_cast<std::uint32_t>(-1);
-    bufferAhead_ = kLeastBufferAhead;
-    const pa_buffer_attr buffering{unset, BytesOf(bufferAhead_), unset, BytesOf(kRequestPiece),
+    bufferAhead_ = LeastBufferAhead;
+    const pa_buffer_attr buffering{unset, BytesOf(bufferAhead_), unset, BytesOf(RequestPiece),
                                    unset};
     const auto flags = static_cast<pa_stream_flags_t>(
         PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
@@ -200,7 +200,7 @@ void PulseFeeder::OnStreamState(pa_stream* stream, void* self) {
     switch (pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
         feeder->streamReady_ = true;
-        feeder->retryPause_ = kFirstRetryPause;
+        feeder->retryPause_ = FirstRetryPause;
         feeder->lastRequestAt_ = feeder->readyAt_ = Clock::now();
         feeder->Publish(true);
         break;
@@ -218,12 +218,12 @@ void PulseFeeder::OnUnderflow(pa_stream* stream, void* self) {
     // A new stream runs dry once while the server settles its own latency; that says nothing of
     // this machine's load.
     if (feeder->bufferAhead_ >= LongestBufferAhead ||
-        Clock::now() - feeder->readyAt_ < kSettlingTime)
+        Clock::now() - feeder->readyAt_ < SettlingTime)
         return;
     feeder->bufferAhead_ = std::min(feeder->bufferAhead_ * 2, LongestBufferAhead);
     const auto unset = static_cast<std::uint32_t>(-1);
     const pa_buffer_attr buffering{unset, BytesOf(feeder->bufferAhead_), unset,
-                                   BytesOf(kRequestPiece), unset};
+                                   BytesOf(RequestPiece), unset};
     if (pa_operation* asked = pa_stream_set_buffer_attr(stream, &buffering, nullptr, nullptr))
         pa_operation_unref(asked);
 }
@@ -234,7 +234,7 @@ void PulseFeeder::OnWriteRequest(pa_stream*, std::size_t bytes, void* self) {
 
 void PulseFeeder::Feed(std::size_t bytes) {
     const Clock::time_point now = Clock::now();
-    if (now - lastRequestAt_ > kStallBound)
+    if (now - lastRequestAt_ > StallBound)
         Publish(true); // the server asks again after a stall
     lastRequestAt_ = now;
     std::vector<Request> requests;
@@ -249,12 +249,12 @@ void PulseFeeder::Feed(std::size_t bytes) {
             mixer_.Stop();
     }
 
-    const std::size_t frames = bytes / kFrameBytes;
+    const std::size_t frames = bytes / FrameBytes;
     if (frames == 0)
         return;
     buffer_.resize(frames * DecodedSound::OutputChannels);
     const SoundMixer::Events events = mixer_.Fill(buffer_.data(), frames);
-    if (pa_stream_write(stream_, buffer_.data(), frames * kFrameBytes, nullptr, 0,
+    if (pa_stream_write(stream_, buffer_.data(), frames * FrameBytes, nullptr, 0,
                         PA_SEEK_RELATIVE) < 0) {
         broken_ = true;
         return;
@@ -267,7 +267,7 @@ void PulseFeeder::Feed(std::size_t bytes) {
                                ? std::chrono::microseconds(latency)
                                : std::chrono::microseconds(bufferAhead_);
         endingId_ = events.ended;
-        endHeardAt_ = now + std::min<std::chrono::microseconds>(ahead, kStallBound);
+        endHeardAt_ = now + std::min<std::chrono::microseconds>(ahead, StallBound);
     }
     {
         std::lock_guard lock(mutex_);
@@ -293,9 +293,9 @@ void PulseFeeder::Run() {
         const Clock::time_point now = Clock::now();
         if (!context_ && now >= retryAt_)
             Connect(now);
-        if (context_ && !streamReady_ && now - connectedAt_ > kConnectBound)
+        if (context_ && !streamReady_ && now - connectedAt_ > ConnectBound)
             broken_ = true;
-        if (streamReady_ && now - lastRequestAt_ > kStallBound && Ready()) {
+        if (streamReady_ && now - lastRequestAt_ > StallBound && Ready()) {
             // A frozen server: new sounds are dropped, and nobody waits on them, until it asks
             // again.
             Publish(false);
@@ -312,7 +312,7 @@ void PulseFeeder::Run() {
             endingId_ = 0;
             changed_.notify_all();
         }
-        if (pa_mainloop_prepare(loop_, static_cast<int>(std::chrono::microseconds(kTick).count())) <
+        if (pa_mainloop_prepare(loop_, static_cast<int>(std::chrono::microseconds(Tick).count())) <
                 0 ||
             pa_mainloop_poll(loop_) < 0 || pa_mainloop_dispatch(loop_) < 0) {
             // Only a quit request ends the loop; anything else is a broken connection.

@@ -8,9 +8,9 @@
 namespace {
 
 // Larger files are not sound effects; they are not read at all.
-constexpr qint64 kLargestWavBytes = 64 * 1024 * 1024;
+constexpr qint64 LargestWavBytes = 64 * 1024 * 1024;
 // The program ends within a second of its window closing, whatever the sound server does.
-constexpr std::chrono::milliseconds kShutdownBound{500};
+constexpr std::chrono::milliseconds ShutdownBound{500};
 
 } // namespace
 
@@ -26,7 +26,7 @@ SystemSoundOutput::~SystemSoundOutput() {
 }
 
 void SystemSoundOutput::Shutdown() {
-    if (feeder_ && !feeder_->Stop(kShutdownBound))
+    if (feeder_ && !feeder_->Stop(ShutdownBound))
         (void)feeder_.release(); // its thread still runs; the process's exit ends it
     feeder_.reset();
     sounds_.clear();
@@ -46,7 +46,7 @@ std::shared_ptr<const DecodedSound> SystemSoundOutput::SoundOf(const QString& pa
         return *known;
     std::shared_ptr<const DecodedSound> sound;
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kLargestWavBytes) {
+    if (file.open(QIODevice::ReadOnly) && file.size() <= LargestWavBytes) {
         const QByteArray bytes = file.readAll();
         std::optional<DecodedSound> decoded =
             DecodeWav({reinterpret_cast<const unsigned char*>(bytes.constData()),

@@ -10,7 +10,7 @@ namespace {
 
 // Long enough to take the step out of a sound cut in the middle, short enough not to be heard as
 // a fade.
-constexpr std::size_t kEndRampFrames = DecodedSound::OutputRate * 3 / 1000;
+constexpr std::size_t EndRampFrames = DecodedSound::OutputRate * 3 / 1000;
 
 std::int32_t Signed24(const unsigned char* p) {
     const std::int32_t v = p[0] | (p[1] << 8) | (p[2] << 16);
@@ -127,7 +127,7 @@ std::optional<DecodedSound> DecodeWav(std::span<const unsigned char> bytes) {
             sound.samples[out * DecodedSound::OutputChannels + c] = ToSample(a + (b - a) * weight);
         }
     }
-    const std::size_t ramp = std::min(kEndRampFrames, outFrames);
+    const std::size_t ramp = std::min(EndRampFrames, outFrames);
     for (std::size_t i = 0; i < ramp; ++i) {
         const std::size_t frame = outFrames - ramp + i;
         const double gain = double(ramp - 1 - i) / double(ramp);

@@ -4,12 +4,12 @@
 
 namespace {
 
-constexpr std::size_t kChunkHeaderBytes = 8;
-constexpr std::size_t kRiffHeaderBytes = 12;
-constexpr std::size_t kPlainFmtBytes = 16;
+constexpr std::size_t ChunkHeaderBytes = 8;
+constexpr std::size_t RiffHeaderBytes = 12;
+constexpr std::size_t PlainFmtBytes = 16;
 // cbSize, valid bits, channel mask, then the sub-format GUID whose first two bytes are its code.
-constexpr std::size_t kExtensibleFmtBytes = 40;
-constexpr std::size_t kSubFormatOffset = 24;
+constexpr std::size_t ExtensibleFmtBytes = 40;
+constexpr std::size_t SubFormatOffset = 24;
 
 std::uint16_t U16(const unsigned char* p) {
     return std::uint16_t(p[0] | (p[1] << 8));
@@ -29,20 +29,20 @@ bool IdIs(const unsigned char* p, const char* id) {
 std::optional<WavHeader> ReadWavHeader(std::span<const unsigned char> bytes) {
     const std::size_t size = bytes.size();
     const unsigned char* data = bytes.data();
-    if (size < kRiffHeaderBytes || !IdIs(data, "RIFF") || !IdIs(data + 8, "WAVE"))
+    if (size < RiffHeaderBytes || !IdIs(data, "RIFF") || !IdIs(data + 8, "WAVE"))
         return std::nullopt;
 
     WavHeader header;
     bool haveFormat = false;
     bool haveData = false;
-    std::size_t pos = kRiffHeaderBytes;
-    while (!(haveFormat && haveData) && size - pos >= kChunkHeaderBytes) {
+    std::size_t pos = RiffHeaderBytes;
+    while (!(haveFormat && haveData) && size - pos >= ChunkHeaderBytes) {
         const unsigned char* chunk = data + pos;
-        const std::size_t body = pos + kChunkHeaderBytes;
+        const std::size_t body = pos + ChunkHeaderBytes;
         const std::size_t claimed = U32(chunk + 4);
         const std::size_t available = size - body;
         if (IdIs(chunk, "fmt ") && !haveFormat) {
-            if (claimed < kPlainFmtBytes || available < kPlainFmtBytes)
+            if (claimed < PlainFmtBytes || available < PlainFmtBytes)
                 return std::nullopt;
             const unsigned char* fmt = data + body;
             header.format = U16(fmt);
@@ -52,9 +52,9 @@ std::optional<WavHeader> ReadWavHeader(std::span<const unsigned char> bytes) {
             header.blockAlign = U16(fmt + 12);
             header.bitsPerSample = U16(fmt + 14);
             if (header.format == WavHeader::FormatExtensible) {
-                if (claimed < kExtensibleFmtBytes || available < kExtensibleFmtBytes)
+                if (claimed < ExtensibleFmtBytes || available < ExtensibleFmtBytes)
                     return std::nullopt;
-                header.format = U16(fmt + kSubFormatOffset);
+                header.format = U16(fmt + SubFormatOffset);
             }
             haveFormat = true;
         } else if (IdIs(chunk, "data") && !haveData) {

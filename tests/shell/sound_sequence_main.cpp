@@ -20,7 +20,7 @@ namespace {
 
 // Time for the output to reach the server, and for a new server to settle, before the first
 // sound: the game plays none before its splash and rules screen are past.
-constexpr int kConnectMs = 4000;
+constexpr int ConnectMs = 4000;
 
 } // namespace
 
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     }
     TWAVPlayer player(SystemSoundOutput::Instance());
     SoundEffects effects(args[1] + '/', player);
-    QThread::msleep(kConnectMs);
+    QThread::msleep(ConnectMs);
     player.SetWAVCapable(true);
 
     QElapsedTimer clock;

@@ -52,13 +52,13 @@ Bytes Pcm16(std::initializer_list<std::int16_t> values, std::size_t count = 1) {
     return out;
 }
 
-constexpr std::size_t kChannels = DecodedSound::OutputChannels;
+constexpr std::size_t Channels = DecodedSound::OutputChannels;
 
 std::int16_t Left(const DecodedSound& sound, std::size_t frame) {
-    return sound.samples[frame * kChannels];
+    return sound.samples[frame * Channels];
 }
 std::int16_t Right(const DecodedSound& sound, std::size_t frame) {
-    return sound.samples[frame * kChannels + 1];
+    return sound.samples[frame * Channels + 1];
 }
 
 TEST(WavDecoder, SpreadsMonoOnBothChannelsAndKeepsTheFirstTwoOfMore) {
@@ -149,13 +149,13 @@ TEST(WavDecoder, CutsASoundLongerThanAnyEffectMayBe) {
 // A sound of frames frames at a constant level.
 std::shared_ptr<const DecodedSound> Level(std::int16_t level, std::size_t frames) {
     auto sound = std::make_shared<DecodedSound>();
-    sound->samples.assign(frames * kChannels, level);
+    sound->samples.assign(frames * Channels, level);
     return sound;
 }
 
 std::vector<std::int16_t> Fill(SoundMixer& mixer, std::size_t frames,
                                SoundMixer::Events* events = nullptr) {
-    std::vector<std::int16_t> out(frames * kChannels, 1234);
+    std::vector<std::int16_t> out(frames * Channels, 1234);
     const SoundMixer::Events got = mixer.Fill(out.data(), frames);
     if (events)
         *events = got;
@@ -164,8 +164,8 @@ std::vector<std::int16_t> Fill(SoundMixer& mixer, std::size_t frames,
 
 int LargestStep(const std::vector<std::int16_t>& out) {
     int largest = 0;
-    for (std::size_t i = kChannels; i < out.size(); ++i)
-        largest = std::max(largest, std::abs(out[i] - out[i - kChannels]));
+    for (std::size_t i = Channels; i < out.size(); ++i)
+        largest = std::max(largest, std::abs(out[i] - out[i - Channels]));
     return largest;
 }
 
@@ -177,8 +177,8 @@ TEST(SoundMixer, PlaysASoundWholeThenSilence) {
     const auto out = Fill(mixer, 400, &events);
     EXPECT_EQ(events.started, 7u);
     EXPECT_EQ(events.ended, 7u);
-    EXPECT_EQ(std::count(out.begin(), out.begin() + 300 * kChannels, 5000), 300 * kChannels);
-    EXPECT_EQ(std::count(out.begin() + 300 * kChannels, out.end(), 0), 100 * kChannels);
+    EXPECT_EQ(std::count(out.begin(), out.begin() + 300 * Channels, 5000), 300 * Channels);
+    EXPECT_EQ(std::count(out.begin() + 300 * Channels, out.end(), 0), 100 * Channels);
     EXPECT_FALSE(mixer.Sounding());
 }
 
@@ -199,8 +199,8 @@ TEST(SoundMixer, ANewSoundRampsTheOldOneDownBeforeItBegins) {
     }
     EXPECT_LE(LargestStep(heard), 30000 / int(SoundMixer::RampFrames) + 100);
     const std::size_t newBegins = 100 + SoundMixer::RampFrames;
-    EXPECT_EQ(heard[(newBegins + 1) * kChannels], 100);
-    EXPECT_LT(heard[(newBegins - 2) * kChannels], 30000 / 50);
+    EXPECT_EQ(heard[(newBegins + 1) * Channels], 100);
+    EXPECT_LT(heard[(newBegins - 2) * Channels], 30000 / 50);
 }
 
 TEST(SoundMixer, ALoopRepeatsUntilStoppedThenFadesOut) {
@@ -209,7 +209,7 @@ TEST(SoundMixer, ALoopRepeatsUntilStoppedThenFadesOut) {
     SoundMixer::Events events;
     auto out = Fill(mixer, 1000, &events);
     EXPECT_EQ(events.ended, 0u);
-    EXPECT_EQ(std::count(out.begin(), out.end(), 8000), 1000 * kChannels);
+    EXPECT_EQ(std::count(out.begin(), out.end(), 8000), 1000 * Channels);
     mixer.Stop();
     out = Fill(mixer, SoundMixer::RampFrames + 10, &events);
     EXPECT_EQ(events.ended, 3u);

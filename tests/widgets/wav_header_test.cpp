@@ -88,7 +88,7 @@ std::optional<WavHeader> Read(const Bytes& bytes) {
     return ReadWavHeader(bytes);
 }
 
-const Bytes kSamples(17640, 0x11); // 100 ms of 16-bit stereo at 44100 Hz
+const Bytes Samples(17640, 0x11); // 100 ms of 16-bit stereo at 44100 Hz
 
 struct GoodCase {
     const char* name;
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     WavHeader, ReadsGoodAndOddFiles,
     testing::Values(
         GoodCase{"plain 16-bit stereo",
-                 Riff({Chunk("fmt ", Fmt(1, 2, 44100, 16)), Chunk("data", kSamples)}), 1, 2, 44100,
+                 Riff({Chunk("fmt ", Fmt(1, 2, 44100, 16)), Chunk("data", Samples)}), 1, 2, 44100,
                  16, 44, 17640, 100},
         GoodCase{"odd-sized chunk before fmt is padded",
                  Riff({Chunk("LIST", Bytes(5, 'x')), Chunk("fmt ", Fmt(1, 1, 8000, 8)),
@@ -163,15 +163,15 @@ TEST_P(RefusesBadFiles, ReportsNoHeader) {
     EXPECT_FALSE(Read(GetParam().file)) << GetParam().name;
 }
 
-const Bytes kGood = Riff({Chunk("fmt ", Fmt(1, 2, 44100, 16)), Chunk("data", kSamples)});
+const Bytes Good = Riff({Chunk("fmt ", Fmt(1, 2, 44100, 16)), Chunk("data", Samples)});
 
 INSTANTIATE_TEST_SUITE_P(
     WavHeader, RefusesBadFiles,
     testing::Values(
         BadCase{"empty", {}}, BadCase{"not RIFF", Bytes(64, 'A')},
         BadCase{"RIFF but not WAVE", Riff({Chunk("fmt ", Fmt(1, 1, 8000, 8))}, "AVI ")},
-        BadCase{"cut inside the fmt chunk header", Cut(kGood, 16)},
-        BadCase{"cut before data", Cut(kGood, 40)},
+        BadCase{"cut inside the fmt chunk header", Cut(Good, 16)},
+        BadCase{"cut before data", Cut(Good, 40)},
         BadCase{"fmt too short", Riff({Chunk("fmt ", Bytes(10, 1)), Chunk("data", Bytes(8, 0))})},
         BadCase{"fmt claims 16 bytes it lacks", Cut(Riff({Chunk("fmt ", Fmt(1, 1, 8000, 8))}), 30)},
         BadCase{"extensible without its sub-format",
@@ -192,9 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"the largest rate",
                 Riff({Chunk("fmt ", Fmt(1, 1, 0xFFFFFFFF, 8)), Chunk("data", Bytes(8, 0))})},
         BadCase{"a byte rate that is not rate times frame",
-                Riff({Chunk("fmt ", Patched(Fmt(1, 2, 44100, 16), 8, 44100)), Chunk("data", kSamples)})},
+                Riff({Chunk("fmt ", Patched(Fmt(1, 2, 44100, 16), 8, 44100)), Chunk("data", Samples)})},
         BadCase{"a block align that is not the frame",
-                Riff({Chunk("fmt ", Patched(Fmt(1, 2, 44100, 16), 12, 2)), Chunk("data", kSamples)})},
+                Riff({Chunk("fmt ", Patched(Fmt(1, 2, 44100, 16), 12, 2)), Chunk("data", Samples)})},
         BadCase{"a block align of zero",
                 Riff({Chunk("fmt ", Patched(Fmt(1, 1, 8000, 8), 12, 0)), Chunk("data", Bytes(8, 0))})},
         BadCase{"an extensible header whose byte rate disagrees",
