@@ -1,9 +1,12 @@
 #pragma once
 
 #include "chain_geometry.h"
+#include "computer_decider.h"
+#include "decision.h"
 #include "domino.h"
 #include "game_host.h"
 #include "random_source.h"
+#include "round_event.h"
 
 #include <array>
 #include <cstdint>
@@ -55,6 +58,13 @@ public:
     static constexpr int TileCount = 28;
     std::array<TDomino, TileCount> Tiles; // tile k is Tiles[k - 1]; k = a(a+1)/2 + b + 1
     int Rule = RuleDoubleSix;             // written by the rules screen between matches
+    // Who decides the computer's moves: the described Dovid (0) or the stronger player (1);
+    // written from the options between matches.
+    static constexpr int LevelNormal = 0;
+    static constexpr int LevelExpert = 1;
+    int Level = LevelNormal;
+    // How long the stronger player searches (the soak makes it search less).
+    ExpertPlayer::Settings ExpertSearch;
     int PlayerScore = 0;                  // shown in Label6; under rule 0 the tiles the player laid
     int ComputerScore = 0;                // shown in Label5
     bool Abandoned = false;
@@ -76,6 +86,8 @@ public:
     int DragOriginLeft = 0, DragOriginTop = 0; // where the pressed hand tile lay; it returns there
 
     int RoundNumber = 0;
+    // What both sides saw of the round dealt last, in order: every tile laid, draw and pass.
+    std::vector<RoundEvent> RoundEvents;
     // Who won the last finished round: ComputerHand (0), NoRoundWinner, PlayerHand (3).
     std::uint8_t RoundOutcome = 0;
     static constexpr std::uint8_t NoRoundWinner = 1;
@@ -151,9 +163,14 @@ public:
     // can see (its hand and the chain) and the open ends; changes nothing.
     TDomino* ChooseComputerMove();
 
+    // The stronger player's move for the player's seat, as a hint: reads only what the player
+    // can see and changes nothing (its chance is its own, so the match's is untouched).
+    Decision Hint() const;
+
     // --- the chain -----------------------------------------------------------------------------
-    // Lays a tile that fits an open end (any tile on an empty chain) and scores it.
-    void PlaceOnChain(TDomino& tile);
+    // Lays a tile that fits an open end (any tile on an empty chain) and scores it. A tile that
+    // fits both ends goes to the end asked for, when one is; otherwise the chain decides.
+    void PlaceOnChain(TDomino& tile, ChainEnd end = ChainEnd::AsPlaced);
     // Anchor point k of q is not covered by a tile of the chain.
     bool ProbeFree(int k, const TDomino& q) const;
 
@@ -173,6 +190,7 @@ public:
 private:
     bool PlayerTurn();
     void ComputerTurn();
+    void Record(RoundEvent::Kind what, ::Location side, int tile = 0);
     void PlayerLays(TDomino& tile);
     void RefuseAction(TDomino& tile);
     void ComputerPasses();
@@ -200,6 +218,8 @@ private:
 
     GameHost& Host;
     RandomSource& Random;
+    NormalDecider NormalLevel;
+    ExpertDecider ExpertLevel;
     TileSizes Sizes;
     std::vector<int> Stacking;
     bool Running = false;
