@@ -28,5 +28,6 @@ constexpr int BarTop = 544;
 constexpr int BarButtonWidth = 113;
 constexpr int BarButtonHeight = 46;
 constexpr int BarLefts[5] = {114, 231, 348, 465, 582};
+constexpr QRect HintButton(616, 334, 104, 40); // "Conseil", right of the player's hand
 
 } // namespace TableLayout

@@ -287,5 +287,9 @@ std::vector<std::pair<QString, QImage>> TableSkinPainter::paint(const Look& look
                           QRectF(8, 0, L::BarButtonWidth - 16, L::BarButtonHeight - 2));
         files.emplace_back(BarFiles[i], button(fond, at, look, false, label));
     }
+    const QPainterPath hint = fonts.centred(
+        Face::SansBold, BarLabelSize, QStringLiteral("Conseil"),
+        QRectF(8, 0, L::HintButton.width() - 16, L::HintButton.height() - 2));
+    files.emplace_back("conseil.bmp", button(fond, L::HintButton, look, false, hint));
     return files;
 }

@@ -34,6 +34,7 @@ inline constexpr QRect AbortBtnRect{231, 544, 113, 46};
 inline constexpr QRect OptBtnRect{348, 544, 113, 46};
 inline constexpr QRect RulesBtnRect{465, 544, 113, 46};
 inline constexpr QRect QuitBtnRect{582, 544, 113, 46};
+inline constexpr QRect HintBtnRect{616, 334, 104, 40}; // "Conseil", right of the player's hand
 
 // Seen where a skin lacks its background picture.
 inline constexpr QColor PanelColour{0, 96, 40};

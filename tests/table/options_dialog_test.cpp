@@ -1,4 +1,4 @@
-// The options dialog edits two values only on OK: sound on or off, and the tile-set folder,
+// The options dialog edits its values only on OK: sound on or off, Dovid's level, and the tile-set folder,
 // chosen among the folders on disk (case-insensitive match of the stored name) with previews
 // of the highlighted set. Without any set the dialog still works and keeps the set in use.
 #include "fixture_art.h"
@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -312,3 +314,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// Dovid's level is shown as stored (an odd value as Normal) and written only by OK.
+TEST_F(OptionsTest, TheLevelPageShowsTheStoredLevelAndOnlyOkWritesTheChoice) {
+    struct LevelCase {
+        int stored;
+        bool pickExpert;
+        bool ok;
+        bool expertShown;
+        int written;
+    };
+    const LevelCase cases[] = {
+        {0, true, true, false, 1},  {1, false, true, true, 0}, {1, false, false, true, 1},
+        {7, false, true, false, 0}, {-1, true, false, false, -1},
+    };
+    AddSet("Model 03");
+    for (const LevelCase& c : cases) {
+        int level = c.stored;
+        bool expertShown = false;
+        WhenShown(&dialog, [&] {
+            expertShown = dialog.ExpertLevel->isChecked();
+            EXPECT_NE(expertShown, dialog.NormalLevel->isChecked());
+            dialog.PageControl1->setCurrentWidget(dialog.TabSheet2);
+            Click(c.pickExpert ? dialog.ExpertLevel : dialog.NormalLevel);
+            Click(c.ok ? dialog.btnOk : dialog.btnCancel);
+        });
+        dialog.ShowModal(wantSound, dominosFolder, level);
+        EXPECT_EQ(expertShown, c.expertShown) << "stored " << c.stored;
+        EXPECT_EQ(level, c.written) << "stored " << c.stored;
+    }
+}
