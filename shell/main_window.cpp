@@ -243,7 +243,7 @@ void TForm1::HintBtnClick() {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_H && HintBtn->isVisible()) {
+    if (event->key() == Qt::Key_H) {
         HintBtnClick();
         return;
     }
