@@ -105,7 +105,9 @@ Decision ExpertPlayer::Decide(const SeatView& view, RandomSource& random) const 
     const auto seed = static_cast<std::uint64_t>(random.Below(1 << 30));
     RoundSim::Chance dealing(seed);
     bool keepLacks = true;
-    for (int deal = 0; deal < Chosen.Deals; ++deal) {
+    const int candidateCount = static_cast<int>(candidates.size());
+    const int deals = std::max(1, std::min(Chosen.Deals, Chosen.MaxPlayouts / candidateCount));
+    for (int deal = 0; deal < deals; ++deal) {
         RoundSim::State state = base;
         bool dealt = false;
         for (int attempt = 0; !dealt && attempt < 2 * DealAttempts; ++attempt) {
@@ -149,7 +151,7 @@ Decision ExpertPlayer::Decide(const SeatView& view, RandomSource& random) const 
     const Candidate* best = nullptr;
     for (const Candidate& candidate : candidates) {
         const double margin =
-            bestLay && candidate.Move.What == Decision::Kind::Draw ? Chosen.DrawMargin * Chosen.Deals : 0;
+            bestLay && candidate.Move.What == Decision::Kind::Draw ? Chosen.DrawMargin * deals : 0;
         if (!best || candidate.Total - margin > best->Total) {
             best = &candidate;
         }

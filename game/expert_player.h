@@ -15,6 +15,9 @@ class ExpertPlayer {
 public:
     struct Settings {
         int Deals = 400; // deals of the unseen tiles per decision
+        // At most this many playouts per decision: with many moves to weigh (an opening hand of
+        // seven), fewer deals, so that no decision takes much longer than the others.
+        int MaxPlayouts = 2400;
         // Under rules 2 and 3 a draw while holding a fitting tile (to wait for a better score)
         // is kept only when it beats the best lay by this much: a noisy estimate of the draw
         // would otherwise win too often.
