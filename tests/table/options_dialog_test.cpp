@@ -336,7 +336,7 @@ TEST_F(OptionsTest, TheLevelPageShowsTheStoredLevelAndOnlyOkWritesTheChoice) {
             expertShown = dialog.ExpertLevel->isChecked();
             EXPECT_NE(expertShown, dialog.NormalLevel->isChecked());
             dialog.PageControl1->setCurrentWidget(dialog.TabSheet2);
-            Click(c.pickExpert ? dialog.ExpertLevel : dialog.NormalLevel);
+            (c.pickExpert ? dialog.ExpertLevel : dialog.NormalLevel)->click();
             Click(c.ok ? dialog.btnOk : dialog.btnCancel);
         });
         dialog.ShowModal(wantSound, dominosFolder, level);
