@@ -294,5 +294,9 @@ std::vector<std::pair<QString, QImage>> TableSkinPainter::paint(const Look& look
                                                  QRectF(8, 0, at.width() - 16, at.height() - 2));
         files.emplace_back(BarFiles[i], button(fond, at, look, false, label));
     }
+    const QPainterPath hint = fonts.centred(
+        Face::SansBold, BarLabelSize, QStringLiteral("Conseil"),
+        QRectF(8, 0, L::HintButton.Width - 16, L::HintButton.Height - 2));
+    files.emplace_back("conseil.bmp", button(fond, L::HintButton.As<QRect>(), look, false, hint));
     return files;
 }

@@ -12,6 +12,7 @@
 
 #include <optional>
 
+class HintDisplay;
 class QLabel;
 class TGraphMess;
 class TKovaImage;
@@ -50,6 +51,8 @@ public:
     void Button4Click(); // Quit
     void Button5Click(); // Rules
     void Button6Click(); // Options
+    // "Conseil" (and the key H) during the player's turn: the stronger player's move for him.
+    void HintBtnClick();
     void LoadSkin();
     void PlayBtnMouseEnter();
     void PlayBtnMouseExit();
@@ -87,6 +90,8 @@ public:
     TKovaImage* OptBtn = nullptr;
     TKovaImage* RulesBtn = nullptr;
     TKovaImage* QuitBtn = nullptr;
+    TKovaImage* HintBtn = nullptr; // shown only while the player may act
+    HintDisplay* Hint = nullptr;
     TileView* Tiles = nullptr;
     Tregles* RulesScreen = nullptr;
     TGraphMess* GraphMess = nullptr;
@@ -101,6 +106,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();

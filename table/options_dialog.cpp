@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QUrl>
@@ -33,6 +34,9 @@ constexpr QPoint BackPreviewAt{152, 160};
 constexpr QPoint SiteLabelAt{16, 204};
 constexpr QPoint SiteLinkAt{182, 204};
 constexpr int SiteLinkMargin = 4;
+constexpr QRect LevelGroupRect{16, 8, 289, 73};
+constexpr QRect NormalLevelRect{24, 22, 249, 17};
+constexpr QRect ExpertLevelRect{24, 46, 249, 17};
 constexpr QRect OkRect{180, 354, 75, 23};
 constexpr QRect CancelRect{262, 354, 75, 23};
 // Where the preview paints the two digits of its 6-5 (the table's tiles use other offsets).
@@ -74,7 +78,10 @@ TOptions::TOptions(const QString& exeDir, QWidget* parent)
       ListBox(new QListWidget(GroupBox4)), KovaImage1(new TKovaImage(GroupBox4)),
       KovaImage2(new TKovaImage(GroupBox4)),
       Label1(new QLabel(QStringLiteral("Site web de l'auteur :"), GroupBox4)),
-      UrlLabel1(new TUrlLabel(AuthorGuideCaption, GroupBox4)),
+      UrlLabel1(new TUrlLabel(AuthorGuideCaption, GroupBox4)), TabSheet2(new QWidget),
+      LevelBox(new QGroupBox(QStringLiteral("Niveau de Dovid"), TabSheet2)),
+      NormalLevel(new QRadioButton(QStringLiteral("Normal"), LevelBox)),
+      ExpertLevel(new QRadioButton(QStringLiteral("Expert"), LevelBox)),
       btnOk(new QPushButton(QStringLiteral("OK"), this)),
       btnCancel(new QPushButton(QStringLiteral("Annuler"), this)), exeDir_(exeDir) {
     setWindowTitle(QStringLiteral("Options"));
@@ -85,6 +92,10 @@ TOptions::TOptions(const QString& exeDir, QWidget* parent)
 
     PageControl1->setGeometry(PageControlRect);
     PageControl1->addTab(TabSheet1, QStringLiteral("Général"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Dovid"));
+    LevelBox->setGeometry(LevelGroupRect);
+    NormalLevel->setGeometry(NormalLevelRect);
+    ExpertLevel->setGeometry(ExpertLevelRect);
     GroupBox1->setGeometry(SoundGroupRect);
     CheckBox1->setGeometry(SoundCheckRect);
     GroupBox4->setGeometry(TileGroupRect);
@@ -113,7 +124,13 @@ TOptions::TOptions(const QString& exeDir, QWidget* parent)
 }
 
 int TOptions::ShowModal(bool& wantSound, QString& dominosFolder) {
+    int level = 0;
+    return ShowModal(wantSound, dominosFolder, level);
+}
+
+int TOptions::ShowModal(bool& wantSound, QString& dominosFolder, int& level) {
     CheckBox1->setChecked(wantSound);
+    (level == 1 ? ExpertLevel : NormalLevel)->setChecked(true);
     FillList(dominosFolder);
     RefreshPreviews();
     if (QScreen* current = screen()) {
@@ -122,6 +139,7 @@ int TOptions::ShowModal(bool& wantSound, QString& dominosFolder) {
     const int result = exec();
     if (result == ResultOk) {
         wantSound = CheckBox1->isChecked();
+        level = ExpertLevel->isChecked() ? 1 : 0;
         if (QListWidgetItem* chosen = ListBox->currentItem()) {
             dominosFolder = chosen->text();
         }

@@ -72,6 +72,7 @@ std::vector<Bitmap> expectedBitmaps() {
         all.push_back({skin + "play_act.bmp", 64, 136});
         for (QChar c : QString("ABCDE"))
             all.push_back({skin + "opt_" + c + ".bmp", 113, 46});
+        all.push_back({skin + "conseil.bmp", 104, 40});
     }
     all.push_back({"graphs/splash/splash.bmp", 800, 600});
     all.push_back({"graphs/splash/marvole menu.bmp", 800, 600});
