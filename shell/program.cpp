@@ -5,6 +5,7 @@
 #include "layout.h"
 #include "logo.h"
 #include "main_window.h"
+#include "start_trace.h"
 #include "system_sound_output.h"
 #include "termination_signals.h"
 
@@ -13,7 +14,9 @@
 #include <memory>
 
 int RunMarvole(int argc, char** argv) {
+    StartTrace::Mark("main");
     QApplication app(argc, argv);
+    StartTrace::Mark("application made: platform plugin, display connection");
     // The program ends when its main window says so, also while a match unwinds in nested loops.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Marvole"));
@@ -23,19 +26,24 @@ int RunMarvole(int argc, char** argv) {
     SetApplicationBusy(true);
     const QString exeDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + '/';
     auto logo = std::make_unique<TLogo>(exeDir);
-    logo->ShowFor(Layout::SplashMilliseconds);
-
-    TForm1 form(exeDir, SystemSoundOutput::Instance());
-    QObject::connect(&form, &TForm1::ProgramEnds, &app, &QCoreApplication::quit,
+    // The player sees the splash first: the windows (with the settings, the fonts, the tile set
+    // and every other picture) are made behind it, within its interval.
+    std::unique_ptr<TForm1> form;
+    logo->ShowFor(Layout::SplashMilliseconds, [&] {
+        form = std::make_unique<TForm1>(exeDir, SystemSoundOutput::Instance());
+        StartTrace::Mark("windows made");
+    });
+    QObject::connect(form.get(), &TForm1::ProgramEnds, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     // A logout or a closed terminal ends the program as its own Quit does, keeping the settings.
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::Received, &form, &QWidget::close);
+    QObject::connect(&termination, &TerminationSignals::Received, form.get(), &QWidget::close);
     logo.reset();
     SetApplicationBusy(false);
 
     // Its geometry is already the screen's; the full-screen state lets a window manager keep its
     // panels from covering the table.
-    form.showFullScreen();
+    form->showFullScreen();
+    StartTrace::Mark("main window shown");
     return app.exec();
 }
