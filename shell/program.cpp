@@ -23,13 +23,16 @@ int RunMarvole(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("marvole"));
     ClickThroughHints::Install();
 
-    SetApplicationBusy(true);
     const QString exeDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + '/';
     auto logo = std::make_unique<TLogo>(exeDir);
     // The player sees the splash first: the windows (with the settings, the fonts, the tile set
-    // and every other picture) are made behind it, within its interval.
+    // and every other picture) are made behind it, within its interval. So is the hourglass,
+    // which shows only over the program's own windows anyway: loading its theme's animated
+    // picture (4 MB in Adwaita) would hold the splash back.
     std::unique_ptr<TForm1> form;
     logo->ShowFor(Layout::SplashMilliseconds, [&] {
+        SetApplicationBusy(true);
+        StartTrace::Mark("hourglass set");
         form = std::make_unique<TForm1>(exeDir, SystemSoundOutput::Instance());
         StartTrace::Mark("windows made");
     });

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace StartTrace {
 
@@ -42,8 +43,12 @@ void Mark(const char* what) {
     if (!origin.on) {
         return;
     }
-    std::fprintf(stderr, "marvole start: %8.1f ms %s\n",
-                 double(NowMicroseconds() - origin.microseconds) / 1000.0, what);
+    // The processor time tells the program's own work apart from waiting on a busy machine.
+    timespec processor{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
+    std::fprintf(stderr, "marvole start: %8.1f ms, processor %6.1f ms: %s\n",
+                 double(NowMicroseconds() - origin.microseconds) / 1000.0,
+                 double(processor.tv_sec) * 1000.0 + double(processor.tv_nsec) / 1e6, what);
 }
 
 } // namespace StartTrace

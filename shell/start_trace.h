@@ -6,7 +6,8 @@
 // otherwise from the first stamp.
 namespace StartTrace {
 
-// Prints "marvole start: <ms> <what>" when tracing is on; costs one branch when it is off.
+// Prints "marvole start: <ms>, processor <ms>: <what>" (the time since the launch and the
+// processor time the process has used) when tracing is on; costs one branch when it is off.
 void Mark(const char* what);
 
 } // namespace StartTrace
