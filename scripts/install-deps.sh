@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libpulse-dev pulseaudio pulseaudio-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-fonttools fonts-kaushanscript fonts-liberation2
-    xvfb xauth x11-utils imagemagick xdotool
+    xvfb xauth x11-utils imagemagick xdotool libxcb1-dev
     clang libclang-rt-14-dev clang-format
     appstream desktop-file-utils lintian dpkg-dev fakeroot file
 )

@@ -8,6 +8,7 @@
 #include "logo.h"
 #include "main_window.h"
 #include "program_icon.h"
+#include "start_trace.h"
 #include "system_sound_output.h"
 #include "termination_signals.h"
 
@@ -33,7 +34,9 @@ int RunMarvole(int argc, char** argv) {
         break;
     }
 
+    StartTrace::Mark("main");
     QApplication app(argc, argv);
+    StartTrace::Mark("application made: platform plugin, display connection");
     // The program ends when its main window says so, also while a match unwinds in nested loops.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Marvole"));
@@ -43,26 +46,35 @@ int RunMarvole(int argc, char** argv) {
     // installed under share/.
     const QString exeDir =
         DataFolder(QDir(QCoreApplication::applicationDirPath()).absolutePath() + '/');
-    QApplication::setWindowIcon(ProgramIcon(exeDir));
 
-    SetApplicationBusy(true);
     auto logo = std::make_unique<TLogo>(exeDir);
-    logo->ShowFor(Layout::SplashMilliseconds);
-
-    TForm1 form(exeDir, SystemSoundOutput::Instance());
-    QObject::connect(&form, &TForm1::ProgramEnds, &app, &QCoreApplication::quit,
+    // The player sees the splash first: the windows (with the settings, the fonts, the tile set
+    // and every other picture) are made behind it, within its interval. So is the hourglass,
+    // which shows only over the program's own windows anyway: loading its theme's animated
+    // picture (4 MB in Adwaita) would hold the splash back.
+    std::unique_ptr<TForm1> form;
+    logo->ShowFor(Layout::SplashMilliseconds, [&] {
+        SetApplicationBusy(true);
+        StartTrace::Mark("hourglass set");
+        QApplication::setWindowIcon(ProgramIcon(exeDir));
+        form = std::make_unique<TForm1>(exeDir, SystemSoundOutput::Instance());
+        StartTrace::Mark("windows made");
+    });
+    QObject::connect(form.get(), &TForm1::ProgramEnds, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     // A logout or a closed terminal ends the program as its own Quit does, keeping the settings.
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::Received, &form, &QWidget::close);
-    if (line.StartRule)
-        form.OpenOnRule(*line.StartRule);
+    QObject::connect(&termination, &TerminationSignals::Received, form.get(), &QWidget::close);
+    if (line.StartRule) {
+        form->OpenOnRule(*line.StartRule);
+    }
     logo.reset();
     SetApplicationBusy(false);
 
     // Its geometry is already the screen's; the full-screen state lets a window manager keep its
     // panels from covering the table.
-    form.showFullScreen();
+    form->showFullScreen();
+    StartTrace::Mark("main window shown");
     const int exitCode = app.exec();
     // The sound thread and its connection end here, while the application still exists, and
     // within a bound whatever the sound server does.
