@@ -4,7 +4,6 @@
 #include "rng.h"
 
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 
@@ -56,12 +55,14 @@ void boxPass(QImage& img, int radius) {
         std::copy(out.begin(), out.begin() + w, row);
     }
     for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < h; ++y)
+        for (int y = 0; y < h; ++y) {
             line[static_cast<std::size_t>(y)] =
                 reinterpret_cast<const QRgb*>(img.constScanLine(y))[x];
+        }
         blurLine(line, out, h, radius);
-        for (int y = 0; y < h; ++y)
+        for (int y = 0; y < h; ++y) {
             reinterpret_cast<QRgb*>(img.scanLine(y))[x] = out[static_cast<std::size_t>(y)];
+        }
     }
 }
 
@@ -218,8 +219,9 @@ void vignette(QImage& picture, const QRectF& area, double strength) {
 QImage blurred(const QImage& picture, int radius) {
     QImage img = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int r = std::max(1, radius / 2);
-    for (int pass = 0; pass < 3; ++pass)
+    for (int pass = 0; pass < 3; ++pass) {
         boxPass(img, r);
+    }
     return img;
 }
 

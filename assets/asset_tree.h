@@ -4,12 +4,12 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
-
 #include <cstdint>
 #include <vector>
 
 // The folder tree placed beside the executable. Pictures are written as 24-bit Windows bitmaps,
-// icons as PNG files with their transparency; every write failure is remembered so that the build stops instead of shipping a partial tree.
+// icons as PNG files with their transparency; every write failure is remembered so that the build
+// stops instead of shipping a partial tree.
 class AssetTree {
 public:
     explicit AssetTree(const QString& root) : root(root) {}

@@ -20,8 +20,9 @@ void ButtonPainter::paint(QPainter& p, const QRectF& box, const Style& style, bo
     g.setColorAt(0.0, lit ? style.litTop : style.top);
     g.setColorAt(1.0, lit ? style.litBottom : style.bottom);
     p.fillPath(facePath, g);
-    if (lit)
+    if (lit) {
         Art::innerShadow(p, facePath, QPointF(0, 0), 6, Art::faded(style.glow, 0.45));
+    }
 
     // Gloss over the upper half, fading out towards the middle.
     QPainterPath gloss =
@@ -35,8 +36,9 @@ void ButtonPainter::paint(QPainter& p, const QRectF& box, const Style& style, bo
     p.setPen(QPen(Art::faded(style.rim, lit ? 1.0 : 0.75), 1.0));
     p.drawPath(Art::roundedRect(face.adjusted(1.5, 1.5, -1.5, -1.5), style.radius - 3.0));
 
-    if (lit)
+    if (lit) {
         Art::dropShadow(p, label, QPointF(0, 0), 6, style.glow);
+    }
     p.fillPath(label.translated(0, 1.2), QColor(0, 0, 0, lit ? 120 : 170));
     p.fillPath(label, lit ? style.litText : style.text);
     p.restore();

@@ -6,11 +6,13 @@
 
 bool FontBook::load(Face face, const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return false;
+    }
     const QByteArray data = file.readAll();
-    if (!QRawFont(data, 20.0, QFont::PreferNoHinting).isValid())
+    if (!QRawFont(data, 20.0, QFont::PreferNoHinting).isValid()) {
         return false;
+    }
     fonts[face] = data;
     return true;
 }
@@ -18,8 +20,9 @@ bool FontBook::load(Face face, const QString& path) {
 QPainterPath FontBook::path(Face face, double pixelSize, const QString& text) const {
     QPainterPath out;
     const auto found = fonts.find(face);
-    if (found == fonts.end())
+    if (found == fonts.end()) {
         return out;
+    }
     const QRawFont raw(found->second, pixelSize, QFont::PreferNoHinting);
     const QList<quint32> glyphs = raw.glyphIndexesForString(text);
     const QList<QPointF> advances =
@@ -35,22 +38,25 @@ QPainterPath FontBook::path(Face face, double pixelSize, const QString& text) co
 
 double FontBook::advance(Face face, double pixelSize, const QString& text) const {
     const auto found = fonts.find(face);
-    if (found == fonts.end())
+    if (found == fonts.end()) {
         return 0.0;
+    }
     const QRawFont raw(found->second, pixelSize, QFont::PreferNoHinting);
     double width = 0.0;
     for (const QPointF& a :
          raw.advancesForGlyphIndexes(raw.glyphIndexesForString(text),
-                                     QRawFont::SeparateAdvances | QRawFont::KernedAdvances))
+                                     QRawFont::SeparateAdvances | QRawFont::KernedAdvances)) {
         width += a.x();
+    }
     return width;
 }
 
 QPainterPath FontBook::centred(Face face, double pixelSize, const QString& text,
                                const QRectF& box) const {
     const auto found = fonts.find(face);
-    if (found == fonts.end())
+    if (found == fonts.end()) {
         return {};
+    }
     double size = pixelSize;
     QPainterPath p = path(face, size, text);
     const double inkWidth = p.boundingRect().width();

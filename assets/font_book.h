@@ -4,7 +4,6 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
-
 #include <map>
 
 // The typefaces the artwork is lettered with, read from font files given by path, never

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRect>
-
 #include <algorithm>
 
 namespace {
@@ -33,11 +32,13 @@ constexpr double ShadowOffset = 6;
 constexpr int ShadedSize = 128;
 
 void DrawSixTilted(QPainter& painter, QPointF centre) {
-    for (int column : {-1, 1})
-        for (int row : {-1, 0, 1})
+    for (int column : {-1, 1}) {
+        for (int row : {-1, 0, 1}) {
             painter.drawEllipse(
                 centre + QPointF(column * PipSpacing * PipColumnSpread, row * PipSpacing),
                 PipRadius, PipRadius);
+        }
+    }
 }
 
 QImage PaintTilted(int size) {
@@ -113,26 +114,32 @@ QImage PaintOnGrid(const GridTile& grid) {
     if (size > 16) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         for (QPoint corner :
-             {tile.topLeft(), tile.topRight(), tile.bottomLeft(), tile.bottomRight()})
+             {tile.topLeft(), tile.topRight(), tile.bottomLeft(), tile.bottomRight()}) {
             painter.fillRect(QRect(corner, QSize(1, 1)), Qt::transparent);
+        }
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
 
-    for (int top : {face.top(), divider + 1})
-        for (int column = 0; column < 2; ++column)
-            for (int row = 0; row < grid.pipsPerColumn; ++row)
+    for (int top : {face.top(), divider + 1}) {
+        for (int column = 0; column < 2; ++column) {
+            for (int row = 0; row < grid.pipsPerColumn; ++row) {
                 painter.fillRect(
                     QRect(face.left() + grid.gapAcross + column * (grid.pip + grid.gapAcross),
                           top + grid.gapDown + row * (grid.pip + grid.gapDown), grid.pip, grid.pip),
                     PipColour);
+            }
+        }
+    }
     return icon;
 }
 
 } // namespace
 
 QImage IconPainter::paint(int size) {
-    for (const GridTile& grid : GridTiles)
-        if (grid.size == size)
+    for (const GridTile& grid : GridTiles) {
+        if (grid.size == size) {
             return PaintOnGrid(grid);
+        }
+    }
     return PaintTilted(size);
 }

@@ -13,7 +13,6 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
-
 #include <cstdio>
 
 namespace {
@@ -41,8 +40,9 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Draws the pictures and synthesises the sounds of Marvole.");
     parser.addPositionalArgument("folder", "Folder that receives the tree.");
-    for (const FaceOption& f : FaceOptions)
+    for (const FaceOption& f : FaceOptions) {
         parser.addOption({f.name, QString("Font file for the %1 face.").arg(f.name), "file"});
+    }
     parser.addOption(
         {"icon-sizes", "Sizes of the program's icon, in pixels, comma-separated.", "sizes"});
     parser.process(app);
@@ -63,17 +63,23 @@ int main(int argc, char** argv) {
 
     AssetTree tree(parser.positionalArguments().first());
     const auto skins = TableSkinPainter::looks();
-    for (std::size_t rule = 0; rule < skins.size(); ++rule)
-        for (const auto& [name, picture] : TableSkinPainter::paint(skins[rule], fonts))
+    for (std::size_t rule = 0; rule < skins.size(); ++rule) {
+        for (const auto& [name, picture] : TableSkinPainter::paint(skins[rule], fonts)) {
             tree.writeBitmap(QString("graphs/jeu/model%1/%2").arg(rule).arg(name), picture);
-    for (const auto& look : TileSetPainter::looks())
-        for (const auto& [name, picture] : TileSetPainter::paint(look))
+        }
+    }
+    for (const auto& look : TileSetPainter::looks()) {
+        for (const auto& [name, picture] : TileSetPainter::paint(look)) {
             tree.writeBitmap(QString("Dominos/%1/%2").arg(look.folder, name), picture);
-    for (const auto& [path, picture] : ScreenPainter::paint(fonts))
+        }
+    }
+    for (const auto& [path, picture] : ScreenPainter::paint(fonts)) {
         tree.writeBitmap(path, picture);
-    for (const auto& effect : SoundBank::all())
+    }
+    for (const auto& effect : SoundBank::all()) {
         tree.writeWave(QString("Sons/%1.wav").arg(QString::fromStdString(effect.name)),
                        effect.samples);
+    }
     for (const QString& side : parser.value("icon-sizes").split(',', Qt::SkipEmptyParts)) {
         const int size = side.toInt();
         if (size <= 0) {
@@ -84,7 +90,8 @@ int main(int argc, char** argv) {
                        IconPainter::paint(size));
     }
 
-    for (const QString& failed : tree.failures())
+    for (const QString& failed : tree.failures()) {
         std::fprintf(stderr, "marvole_assetgen: cannot write %s\n", qPrintable(failed));
+    }
     return tree.failures().isEmpty() ? 0 : 1;
 }

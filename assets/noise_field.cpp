@@ -23,8 +23,9 @@ NoiseField::NoiseField(int width, int height, double cellX, double cellY, int oc
         const int lw = static_cast<int>(std::ceil(width / cx)) + 2;
         const int lh = static_cast<int>(std::ceil(height / cy)) + 2;
         std::vector<double> lattice(static_cast<std::size_t>(lw) * lh);
-        for (double& v : lattice)
+        for (double& v : lattice) {
             v = rng.symmetric();
+        }
         for (int y = 0; y < height; ++y) {
             const double fy = y / cy;
             const int iy = static_cast<int>(fy);
@@ -45,6 +46,7 @@ NoiseField::NoiseField(int width, int height, double cellX, double cellY, int oc
         total += amplitude;
         amplitude *= 0.5;
     }
-    for (float& v : values)
+    for (float& v : values) {
         v = static_cast<float>(v / total * 1.6);
+    }
 }

@@ -10,7 +10,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
-
 #include <cmath>
 
 namespace {
@@ -72,9 +71,11 @@ const QStringList RuleNameLines[4] = {{"Le double-six"},
                                       {"Le Bergen game"}};
 
 TileSetPainter::Look ivory() {
-    for (const auto& look : TileSetPainter::looks())
-        if (look.folder == "Model 03")
+    for (const auto& look : TileSetPainter::looks()) {
+        if (look.folder == "Model 03") {
             return look;
+        }
+    }
     return TileSetPainter::looks().front();
 }
 
@@ -153,8 +154,9 @@ QImage splash(const FontBook& fonts) {
                              {{150, 470}, 96, 64, 4, 1},  {{262, 528}, 86, 12, 2, 2},
                              {{640, 470}, 96, -58, 6, 5}, {{548, 536}, 84, -10, 0, 3},
                              {{735, 330}, 80, -6, 1, 5},  {{60, 300}, 80, 8, 3, 4}};
-    for (const Thrown& t : thrown)
+    for (const Thrown& t : thrown) {
         tile(p, t.at, t.length, t.angle, t.a, t.b);
+    }
 
     goldTitle(p, fonts.centred(Face::Script, 150, "Marvole", QRectF(100, 150, 600, 150)), 7);
     const QPainterPath subtitle =
@@ -249,10 +251,11 @@ void rulePlace(QPainter& p, QPoint at, int rule, bool chosen, const FontBook& fo
         const QPainterPath text =
             fonts.centred(Face::SerifBold, 13.5, lines[i],
                           QRectF(10, top + i * lineHeight, PlaceSize - 20, lineHeight));
-        if (chosen)
+        if (chosen) {
             shadowedText(p, text, QColor(255, 246, 214));
-        else
+        } else {
             p.fillPath(text, QColor(214, 206, 180, 170));
+        }
     }
     p.restore();
 }
@@ -291,16 +294,18 @@ std::vector<std::pair<QString, QImage>> rulesScreen(const FontBook& fonts) {
         // A chain of matching tiles along the foot of the screen; a tile turned a quarter
         // clockwise shows its first value on the right.
         const int chain[] = {0, 3, 6, 2, 5, 1, 4, 4, 0, 6, 6, 1, 3};
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < 12; ++i) {
             tile(p, QPointF(52 + i * 57, 552), 56, 90, chain[i + 1], chain[i]);
+        }
     }
 
     std::vector<std::pair<QString, QImage>> files;
     QImage face = base;
     {
         QPainter p(&face);
-        for (int r = 0; r < 4; ++r)
+        for (int r = 0; r < 4; ++r) {
             rulePlace(p, Places[r], r, false, fonts);
+        }
     }
     for (int r = 0; r < 4; ++r) {
         QImage chosen = Art::crop(base, QRect(Places[r], QSize(PlaceSize, PlaceSize)));
@@ -420,8 +425,10 @@ std::vector<std::pair<QString, QImage>> messageDialog(const FontBook& fonts) {
 std::vector<std::pair<QString, QImage>> ScreenPainter::paint(const FontBook& fonts) {
     std::vector<std::pair<QString, QImage>> files;
     files.emplace_back("graphs/splash/splash.bmp", splash(fonts));
-    for (auto* part : {&rulesScreen, &readingPage, &messageDialog})
-        for (auto& file : part(fonts))
+    for (auto* part : {&rulesScreen, &readingPage, &messageDialog}) {
+        for (auto& file : part(fonts)) {
             files.push_back(std::move(file));
+        }
+    }
     return files;
 }

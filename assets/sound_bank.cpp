@@ -26,8 +26,9 @@ public:
     std::size_t size() const { return data.size(); }
     double& at(std::size_t i) { return data[i]; }
     void add(std::size_t i, double v) {
-        if (i < data.size())
+        if (i < data.size()) {
             data[i] += v;
+        }
     }
     std::vector<double>& samples() { return data; }
 
@@ -103,8 +104,9 @@ void strike(Signal& s, double start, double freq, double amp, const std::vector<
         // A raised-cosine rise: a straight ramp's corner would click.
         const double rise = t < attack ? 0.5 - 0.5 * std::cos(std::numbers::pi * t / attack) : 1.0;
         double v = 0.0;
-        for (const Partial& p : partials)
+        for (const Partial& p : partials) {
             v += p.amp * std::exp(-t / p.decay) * std::sin(TwoPi * freq * p.ratio * t);
+        }
         s.add(first + n, amp * rise * v);
     }
 }
@@ -178,18 +180,22 @@ std::vector<std::int16_t> finish(Signal& s) {
     std::vector<double>& d = s.samples();
     const std::size_t in = static_cast<std::size_t>(FadeInSeconds * Rate);
     const std::size_t out = static_cast<std::size_t>(FadeOutSeconds * Rate);
-    for (std::size_t n = 0; n < in && n < d.size(); ++n)
+    for (std::size_t n = 0; n < in && n < d.size(); ++n) {
         d[n] *= 0.5 - 0.5 * std::cos(std::numbers::pi * n / in);
-    for (std::size_t n = 0; n < out && n < d.size(); ++n)
+    }
+    for (std::size_t n = 0; n < out && n < d.size(); ++n) {
         d[d.size() - 1 - n] *= 0.5 - 0.5 * std::cos(std::numbers::pi * n / out);
+    }
     double peak = 0.0;
-    for (double v : d)
+    for (double v : d) {
         peak = std::max(peak, std::abs(v));
+    }
     const double target = 32767.0 * std::pow(10.0, SoundBank::PeakDbfs / 20.0);
     const double gain = peak > 0.0 ? target / peak : 0.0;
     std::vector<std::int16_t> pcm(d.size());
-    for (std::size_t n = 0; n < d.size(); ++n)
+    for (std::size_t n = 0; n < d.size(); ++n) {
         pcm[n] = static_cast<std::int16_t>(std::lround(d[n] * gain));
+    }
     return pcm;
 }
 
@@ -295,10 +301,12 @@ Signal cap() {
 Signal winj() {
     Signal s(1.45);
     const int phrase[] = {72, 76, 79};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         strike(s, i * 0.13, note(phrase[i]), 0.75, Bell);
-    for (int n : {84, 76, 79})
+    }
+    for (int n : {84, 76, 79}) {
         strike(s, 0.39, note(n), n == 84 ? 0.8 : 0.4, Bell);
+    }
     return s;
 }
 
@@ -306,8 +314,9 @@ Signal winj() {
 Signal wino() {
     Signal s(1.45);
     const int phrase[] = {71, 67, 64};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         strike(s, i * 0.2, note(phrase[i]), 0.8, Hollow, 0.01);
+    }
     glide(s, 0.6, 0.82, 0.9, note(60), note(58), 0.012);
     return s;
 }
@@ -342,7 +351,8 @@ std::vector<SoundBank::Effect> SoundBank::all() {
     made.emplace_back("wino", wino());
     made.emplace_back("bloq", bloq(rng));
     std::vector<Effect> effects;
-    for (auto& [name, signal] : made)
+    for (auto& [name, signal] : made) {
         effects.push_back({name, finish(signal)});
+    }
     return effects;
 }

@@ -158,18 +158,21 @@ QImage background(const Look& look, const FontBook& fonts) {
     // Both hand rows: sunk trays with seven places each.
     for (QPoint first : {L::ComputerHandCorner.As<QPoint>(), L::PlayerHandCorner.As<QPoint>()}) {
         Art::engrave(p, Art::roundedRect(handTray(first), 8), 0.2, 6);
-        for (int s = 0; s < L::HandSlots; ++s)
+        for (int s = 0; s < L::HandSlots; ++s) {
             slot(p, QRectF(first.x() + s * L::CellWidth, first.y(), L::TileLong, L::TileShort));
+        }
     }
     plaque(p, plaqueFor(L::ComputerName.As<QRect>()), look);
     plaque(p, plaqueFor(L::PlayerName.As<QRect>()), look);
 
     // The stock: a tray with its 7 x 4 places.
     Art::engrave(p, Art::roundedRect(StockTray, 9), 0.22, 7);
-    for (int r = 0; r < L::StockRows; ++r)
-        for (int c = 0; c < L::StockColumns; ++c)
+    for (int r = 0; r < L::StockRows; ++r) {
+        for (int c = 0; c < L::StockColumns; ++c) {
             slot(p, QRectF(StockGrid.x() + c * L::CellWidth, StockGrid.y() + r * L::CellHeight,
                            L::TileLong, L::TileShort));
+        }
+    }
     engravedWord(p, fonts.centred(Face::Script, 28, "Pioche", StockWord), look.lettering);
 
     // The score board: a framed slate, chalk lines between names and scores.
@@ -187,7 +190,8 @@ QImage background(const Look& look, const FontBook& fonts) {
                       slateRect.topLeft());
     Art::innerShadow(p, slate, QPointF(0, 2), 4, QColor(0, 0, 0, 180));
     p.setPen(QPen(QColor(255, 255, 255, 95), 1.4, Qt::SolidLine, Qt::RoundCap));
-    const double middle = (L::ComputerScoreValue.As<QRect>().bottom() + L::PlayerScoreValue.Top) / 2.0 + 0.5;
+    const double middle =
+        (L::ComputerScoreValue.As<QRect>().bottom() + L::PlayerScoreValue.Top) / 2.0 + 0.5;
     p.drawLine(QPointF(slateRect.left() + 5, middle), QPointF(slateRect.right() - 5, middle));
     const double split = L::ComputerScoreName.As<QRect>().right() + 2.5;
     p.drawLine(QPointF(split, slateRect.top() + 5), QPointF(split, slateRect.bottom() - 5));
@@ -294,9 +298,9 @@ std::vector<std::pair<QString, QImage>> TableSkinPainter::paint(const Look& look
                                                  QRectF(8, 0, at.width() - 16, at.height() - 2));
         files.emplace_back(BarFiles[i], button(fond, at, look, false, label));
     }
-    const QPainterPath hint = fonts.centred(
-        Face::SansBold, BarLabelSize, QStringLiteral("Conseil"),
-        QRectF(8, 0, L::HintButton.Width - 16, L::HintButton.Height - 2));
+    const QPainterPath hint =
+        fonts.centred(Face::SansBold, BarLabelSize, QStringLiteral("Conseil"),
+                      QRectF(8, 0, L::HintButton.Width - 16, L::HintButton.Height - 2));
     files.emplace_back("conseil.bmp", button(fond, L::HintButton.As<QRect>(), look, false, hint));
     return files;
 }

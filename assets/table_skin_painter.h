@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
-
 #include <cstdint>
 #include <utility>
 #include <vector>

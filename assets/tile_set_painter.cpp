@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <cmath>
 
 namespace {
@@ -52,8 +51,9 @@ void drawPips(QPainter& p, const QRectF& half, int value, bool lying, const QCol
     for (auto [col, row] : pipGrid(value)) {
         double dx = (col - 1) * step;
         double dy = (row - 1) * step;
-        if (lying) // a quarter turn: columns of an upright half become rows
+        if (lying) { // a quarter turn: columns of an upright half become rows
             std::swap(dx, dy), dy = -dy;
+        }
         drawPip(p, c + QPointF(dx, dy), radius, colour);
     }
 }
@@ -65,9 +65,11 @@ QImage pipPicture(const Look& look, int value, bool lying) {
     drawPips(p, QRectF(0, 0, Pip, Pip), value, lying, look.pips[value]);
     p.end();
     // Only the pips may differ from the face colour: keep the border ring exact.
-    for (int i = 0; i < Pip; ++i)
-        for (QPoint at : {QPoint(i, 0), QPoint(i, Pip - 1), QPoint(0, i), QPoint(Pip - 1, i)})
+    for (int i = 0; i < Pip; ++i) {
+        for (QPoint at : {QPoint(i, 0), QPoint(i, Pip - 1), QPoint(0, i), QPoint(Pip - 1, i)}) {
             img.setPixel(at, look.face.rgb());
+        }
+    }
     return img;
 }
 
@@ -93,8 +95,9 @@ void drawRim(QImage& img, const Look& look) {
     }
     // Softened corners: the outline's corner pixels lean towards the rim.
     const QColor corner = Art::mix(look.outline, look.rimDark, 0.5);
-    for (QPoint at : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+    for (QPoint at : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
         img.setPixel(at, corner.rgb());
+    }
 }
 
 QImage blankFace(const Look& look, bool lying) {
@@ -139,8 +142,9 @@ void lacquerBack(QPainter& p, const QRectF& inner, const Look& look) {
                QColor(255, 255, 255, 70));
     p.setPen(Qt::NoPen);
     p.setBrush(look.backAccent);
-    for (double dx : {-14.0, 14.0})
+    for (double dx : {-14.0, 14.0}) {
         p.drawEllipse(c + QPointF(dx, 0), 1.6, 1.6);
+    }
 }
 
 // Ebony with a fine silver lattice and a silver boss.
@@ -256,10 +260,12 @@ std::vector<std::pair<QString, QImage>> TileSetPainter::paint(const Look& look) 
     files.emplace_back("DH.bmp", blankFace(look, true));
     files.emplace_back("DV.bmp", blankFace(look, false));
     files.emplace_back("DHR.bmp", back(look));
-    for (int v = 0; v <= 6; ++v)
+    for (int v = 0; v <= 6; ++v) {
         files.emplace_back(QString::number(v) + "H.bmp", pipPicture(look, v, true));
-    for (int v = 0; v <= 6; ++v)
+    }
+    for (int v = 0; v <= 6; ++v) {
         files.emplace_back(QString::number(v) + "V.bmp", pipPicture(look, v, false));
+    }
     return files;
 }
 

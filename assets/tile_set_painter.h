@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
-
 #include <array>
 #include <utility>
 #include <vector>

@@ -36,8 +36,9 @@ bool WavWriter::write(const std::string& path, const std::vector<std::int16_t>& 
     put16(bytes, bitsPerSample);
     bytes += "data";
     put32(bytes, dataBytes);
-    for (std::int16_t s : samples)
+    for (std::int16_t s : samples) {
         put16(bytes, static_cast<std::uint16_t>(s));
+    }
 
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

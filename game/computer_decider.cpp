@@ -7,8 +7,7 @@ Decision NormalDecider::Decide(Game& game, RandomSource& random) {
     if (TDomino* tile = game.ChooseComputerMove()) {
         return {Decision::Kind::Lay, game.NumberOf(*tile), ChainEnd::AsPlaced};
     }
-    const bool tryToDraw =
-        random.Below(2) == 1 || game.CountIn(PlayerHand) == Game::HandSlots;
+    const bool tryToDraw = random.Below(2) == 1 || game.CountIn(PlayerHand) == Game::HandSlots;
     return {tryToDraw ? Decision::Kind::Draw : Decision::Kind::Pass, 0, ChainEnd::AsPlaced};
 }
 

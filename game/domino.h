@@ -44,7 +44,10 @@ struct TDomino {
 
 // Picture sizes of the tile set in use; a tile's image takes the size of the picture it shows.
 struct TileSizes {
-    int FaceHWidth = TableLayout::TileLong, FaceHHeight = TableLayout::TileShort; // DH.bmp: face up, lying
-    int FaceVWidth = TableLayout::TileShort, FaceVHeight = TableLayout::TileLong; // DV.bmp: face up, upright
-    int BackWidth = TableLayout::TileLong, BackHeight = TableLayout::TileShort; // DHR.bmp: face down
+    int FaceHWidth = TableLayout::TileLong,
+        FaceHHeight = TableLayout::TileShort; // DH.bmp: face up, lying
+    int FaceVWidth = TableLayout::TileShort,
+        FaceVHeight = TableLayout::TileLong; // DV.bmp: face up, upright
+    int BackWidth = TableLayout::TileLong,
+        BackHeight = TableLayout::TileShort; // DHR.bmp: face down
 };

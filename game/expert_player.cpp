@@ -26,9 +26,8 @@ struct Candidate {
 bool Deal(const SeatView& view, Set unseen, RoundSim::State& state, RoundSim::Chance& chance,
           bool keepLacks) {
     std::vector<std::uint8_t> lacks = view.OtherLacks;
-    std::sort(lacks.begin(), lacks.end(), [](std::uint8_t a, std::uint8_t b) {
-        return std::popcount(a) > std::popcount(b);
-    });
+    std::sort(lacks.begin(), lacks.end(),
+              [](std::uint8_t a, std::uint8_t b) { return std::popcount(a) > std::popcount(b); });
     Set other = view.OtherShown;
     Set left = unseen;
     for (const std::uint8_t lack : lacks) {
@@ -74,14 +73,17 @@ Decision ExpertPlayer::Decide(const SeatView& view, RandomSource& random) const 
             candidates.push_back({{Decision::Kind::Lay, i + 1, ChainEnd::AsPlaced}, i, true});
             continue;
         }
-        const bool sameEnds = view.LeftValue == view.RightValue && view.LeftDouble == view.RightDouble;
+        const bool sameEnds =
+            view.LeftValue == view.RightValue && view.LeftDouble == view.RightDouble;
         for (const bool atLeft : {true, false}) {
             const int value = atLeft ? view.LeftValue : view.RightValue;
             if ((t.A != value && t.B != value) || (sameEnds && !atLeft)) {
                 continue;
             }
             candidates.push_back(
-                {{Decision::Kind::Lay, i + 1, atLeft ? ChainEnd::Left : ChainEnd::Right}, i, atLeft});
+                {{Decision::Kind::Lay, i + 1, atLeft ? ChainEnd::Left : ChainEnd::Right},
+                 i,
+                 atLeft});
         }
     }
     const bool mayDraw = TileBits::Size(view.Hand) < HandLimit && view.StockCount > 0;

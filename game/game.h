@@ -33,12 +33,13 @@ public:
 
     // --- layout of the 800x600 table, in table pixels ----------------------------------------
     static constexpr int StockLeft = TableLayout::StockCorner.X; // left of stock column 0
-    static constexpr int StockTop = TableLayout::StockCorner.Y;   // top of stock row 0
-    static constexpr int CellWidth = TableLayout::CellWidth;      // pitch of columns and slots
-    static constexpr int CellHeight = TableLayout::CellHeight;    // pitch of stock rows
+    static constexpr int StockTop = TableLayout::StockCorner.Y;  // top of stock row 0
+    static constexpr int CellWidth = TableLayout::CellWidth;     // pitch of columns and slots
+    static constexpr int CellHeight = TableLayout::CellHeight;   // pitch of stock rows
     static constexpr int ComputerHandLeft = TableLayout::ComputerHandCorner.X;
     static constexpr int ComputerHandTop = TableLayout::ComputerHandCorner.Y;
-    static constexpr int TableLeft = TableLayout::ChainArea.Left; // the chain's first tile lies here
+    static constexpr int TableLeft =
+        TableLayout::ChainArea.Left; // the chain's first tile lies here
     static constexpr int TableTop = TableLayout::ChainArea.Top;
     static constexpr int TableRight = TableLayout::ChainArea.Right();
     static constexpr int TableBottom = TableLayout::ChainArea.Bottom();
@@ -71,8 +72,10 @@ public:
     // How long the stronger player searches (the soak makes it search less).
     const ExpertPlayer::Settings& ExpertSearch() const { return expertSearch_; }
     void SetExpertSearch(const ExpertPlayer::Settings& search) { expertSearch_ = search; }
-    int PlayerScore() const { return playerScore_; } // shown in Label6; under rule 0 the tiles
-                                                     // the player laid
+    int PlayerScore() const {
+        return playerScore_;
+    }                                                    // shown in Label6; under rule 0 the tiles
+                                                         // the player laid
     int ComputerScore() const { return computerScore_; } // shown in Label5
     bool Abandoned() const { return abandoned_; }
     int RoundNumber() const { return roundNumber_; }

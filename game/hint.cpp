@@ -1,8 +1,8 @@
 // The hint for the player: the stronger player's move from the player's seat.
 
 #include "game.h"
-#include "seeded_random.h"
 #include "seat_view.h"
+#include "seeded_random.h"
 
 namespace {
 

@@ -161,10 +161,10 @@ bool Game::DrawForTheStart(int& ComputerMark, int& PlayerMark) {
         host_.PlaySoundEffect("go");
         if (ComputerMark > PlayerMark) {
             host_.Say("C'est moi qui ai tiré le domino le plus fort. Je commence.",
-                     Pause::StarterAnnounced);
+                      Pause::StarterAnnounced);
         } else if (PlayerMark > ComputerMark) {
             host_.Say("C'est vous qui avez tiré le domino le plus fort. C'est vous qui commencez.",
-                     Pause::StarterAnnounced);
+                      Pause::StarterAnnounced);
         } else {
             host_.Say("Egalité. On recommence !", Pause::StartDrawTied);
         }

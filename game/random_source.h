@@ -7,6 +7,7 @@ public:
     virtual ~RandomSource() = default;
     // A uniformly drawn integer in 0..n-1, for n >= 1.
     virtual int Below(int n) = 0;
-    // Called at every shuffle of the stock: the program reseeds from the clock, tests may ignore it.
+    // Called at every shuffle of the stock: the program reseeds from the clock, tests may ignore
+    // it.
     virtual void Reseed() = 0;
 };

@@ -80,8 +80,8 @@ int RoundSim::DovidChoice(const State& s, int side) {
             const bool right = targetsRight(i);
             const int matched = right ? s.Right : s.Left;
             const int newPart = t.A == t.B ? 2 * t.A : (t.A == matched ? t.B : t.A);
-            const int other = right ? s.Left * (s.LeftDouble ? 2 : 1)
-                                    : s.Right * (s.RightDouble ? 2 : 1);
+            const int other =
+                right ? s.Left * (s.LeftDouble ? 2 : 1) : s.Right * (s.RightDouble ? 2 : 1);
             if ((newPart + other) % FivesDivisor == 0) {
                 chosen |= TileBits::Bit(i);
             }
@@ -261,8 +261,8 @@ void RoundSim::PlayTurn(State& s, Policy policy, Chance& chance) {
                 Lay(after, i, atLeft);
                 const bool blocks = Fitting(after, 1 - side) == 0;
                 const int points = after.Score[me] - s.Score[me];
-                const int key = points * 64 + (blocks ? BlockBonus : 0) +
-                                TileBits::Weight(i) * 2 + (TileBits::IsDouble(i) ? 3 : 0);
+                const int key = points * 64 + (blocks ? BlockBonus : 0) + TileBits::Weight(i) * 2 +
+                                (TileBits::IsDouble(i) ? 3 : 0);
                 if (key > bestKey) {
                     bestKey = key;
                     bestTile = i;
@@ -293,7 +293,8 @@ int RoundSim::Settle(State& s) {
     switch (s.Rule) {
     case RuleDoubleSixPoints:
         if (winner >= 0) {
-            s.Score[static_cast<std::size_t>(winner)] += winner == 0 ? pips1 - pips0 : pips0 - pips1;
+            s.Score[static_cast<std::size_t>(winner)] +=
+                winner == 0 ? pips1 - pips0 : pips0 - pips1;
         }
         break;
     case RuleBergen:

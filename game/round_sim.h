@@ -42,7 +42,9 @@ public:
     public:
         explicit Chance(std::uint64_t seed) : Value(seed) {}
         std::uint64_t Next();
-        int Below(int n) { return static_cast<int>((Next() >> 33) % static_cast<std::uint64_t>(n)); }
+        int Below(int n) {
+            return static_cast<int>((Next() >> 33) % static_cast<std::uint64_t>(n));
+        }
 
     private:
         std::uint64_t Value;

@@ -35,9 +35,9 @@ SeatView ViewOfSeat(const Game& game, int seat, OtherSide other) {
     view.OtherScore = mine == PlayerHand ? game.ComputerScore() : game.PlayerScore();
 
     const bool passesReveal = other != OtherSide::Person;
-    const bool drawsReveal =
-        other == OtherSide::DescribedDovid ||
-        (other == OtherSide::Expert && (game.Rule() == RuleDoubleSix || game.Rule() == RuleDoubleSixPoints));
+    const bool drawsReveal = other == OtherSide::DescribedDovid ||
+                             (other == OtherSide::Expert &&
+                              (game.Rule() == RuleDoubleSix || game.Rule() == RuleDoubleSixPoints));
     for (auto event = game.RoundEvents().rbegin(); event != game.RoundEvents().rend(); ++event) {
         if (event->Side == theirs) {
             view.OtherPassedLast = event->What == RoundEvent::Kind::Pass;

@@ -196,10 +196,10 @@ void Game::AwardRoundPoints() {
     const int won = player ? c - p : p - c;
     AddPoints(player ? PlayerHand : ComputerHand, won);
     host_.ShowMessageDialog((player ? "Vous avez gagné la " : "J'ai gagné la ") +
-                           to_string(roundNumber_) + "° manche avec " + to_string(won) +
-                           " points (il me restait " + to_string(c) + " points et vous, " +
-                           to_string(p) + "). Total pour vous : " + to_string(playerScore_) +
-                           " points. Total pour moi : " + to_string(computerScore_) + ".");
+                            to_string(roundNumber_) + "° manche avec " + to_string(won) +
+                            " points (il me restait " + to_string(c) + " points et vous, " +
+                            to_string(p) + "). Total pour vous : " + to_string(playerScore_) +
+                            " points. Total pour moi : " + to_string(computerScore_) + ".");
 }
 
 bool Game::MatchOver() const {
@@ -223,13 +223,13 @@ bool Game::MatchOver() const {
 void Game::ReportMatchResult() {
     const std::string target = rule_ == RuleDoubleSixPoints ? "50"
                                : rule_ == RuleMuggins       ? "61"
-                                                           : "15";
+                                                            : "15";
     const std::string totals = "Total pour vous : " + to_string(playerScore_) +
                                " points. Total pour moi : " + to_string(computerScore_) + ".";
     if (computerScore_ > playerScore_) {
         host_.PlaySoundEffect("wino");
         host_.ShowMessageDialog("J'ai gagné la partie car je suis le premier à avoir obtenu " +
-                               target + " points. " + totals);
+                                target + " points. " + totals);
     } else if (playerScore_ > computerScore_) {
         host_.PlaySoundEffect("winj");
         host_.ShowMessageDialog(

@@ -184,7 +184,7 @@ void Game::RefreshScoreLabels(::Location side) {
     ShowScore(ComputerHand);
     const bool scoring = rule_ == RuleMuggins ? EndsMultipleOfFive() : EndsEqual();
     host_.SetScoreColour(side == PlayerHand ? ScoreLabel::Label6 : ScoreLabel::Label5,
-                        scoring ? TextColour::Red : TextColour::White);
+                         scoring ? TextColour::Red : TextColour::White);
 }
 
 void Game::Record(RoundEvent::Kind what, ::Location side, int tile) {

@@ -24,7 +24,7 @@ inline constexpr int CellWidth = 54;
 inline constexpr int CellHeight = 28;
 inline constexpr int StockColumns = 7;
 inline constexpr int StockRows = 4;
-inline constexpr int HandSlots = 7; // a hand never holds more tiles
+inline constexpr int HandSlots = 7;                 // a hand never holds more tiles
 inline constexpr Point ComputerHandCorner{210, 78}; // top-left of the computer's slot 1
 inline constexpr Point PlayerHandCorner{210, 340};  // top-left of the player's slot 1
 

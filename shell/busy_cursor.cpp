@@ -5,12 +5,14 @@
 
 void SetApplicationBusy(bool busy) {
     if (busy) {
-        if (QGuiApplication::overrideCursor())
+        if (QGuiApplication::overrideCursor()) {
             QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
-        else
+        } else {
             QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        }
         return;
     }
-    while (QGuiApplication::overrideCursor())
+    while (QGuiApplication::overrideCursor()) {
         QGuiApplication::restoreOverrideCursor();
+    }
 }

@@ -7,8 +7,9 @@ ClockRandomSource::ClockRandomSource() {
 }
 
 int ClockRandomSource::Below(int n) {
-    if (n <= 1)
+    if (n <= 1) {
         return 0;
+    }
     return std::uniform_int_distribution<int>(0, n - 1)(engine_);
 }
 

@@ -30,8 +30,9 @@ std::optional<int> RuleNumber(std::string_view text) {
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size() || number < FirstRuleNumber ||
-        number > LastRuleNumber)
+        number > LastRuleNumber) {
         return std::nullopt;
+    }
     return number;
 }
 
@@ -42,15 +43,18 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         // Either answers whatever else the line holds.
-        if (argument == "--version" || argument == "-v")
+        if (argument == "--version" || argument == "-v") {
             return Answered(Action::PrintVersion);
-        if (argument == "--help" || argument == "-h")
+        }
+        if (argument == "--help" || argument == "-h") {
             return Answered(Action::PrintHelp);
+        }
         std::string_view value;
         if (argument == "--rule" || argument == "-r") {
-            if (i + 1 >= argc)
+            if (i + 1 >= argc) {
                 return Refused("l'option " + std::string(argument) +
                                " attend un numéro de règle (1 à 4)");
+            }
             value = argv[++i];
         } else if (argument.starts_with("--rule=")) {
             value = argument.substr(std::string_view("--rule=").size());
@@ -58,9 +62,10 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             return Refused("option inconnue : " + std::string(argument));
         }
         const std::optional<int> number = RuleNumber(value);
-        if (!number)
+        if (!number) {
             return Refused("règle inconnue : « " + std::string(value) +
                            " » (choisissez un numéro de 1 à 4)");
+        }
         line.StartRule = *number - FirstRuleNumber;
     }
     return line;

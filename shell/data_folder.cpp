@@ -17,8 +17,9 @@ bool HoldsTree(const QString& folder) {
 } // namespace
 
 QString DataFolder(const QString& exeDir) {
-    if (HoldsTree(exeDir))
+    if (HoldsTree(exeDir)) {
         return exeDir;
+    }
     const QString installed = QDir::cleanPath(exeDir + InstalledFromExecutable) + '/';
     return HoldsTree(installed) ? installed : exeDir;
 }

@@ -28,8 +28,9 @@ TGraphMess::TGraphMess(const QString& exeDir, QWidget* parent)
     image1->setGeometry(QRect(QPoint(0, 0), Layout::MessageSize));
     const QPixmap background =
         LoadOptionalPicture(exeDir_ + QStringLiteral("graphs/message/ft_jeu.bmp"));
-    if (!background.isNull())
+    if (!background.isNull()) {
         image1->SetPicture(background);
+    }
 
     Label1 = new QLabel(this);
     Label1->setGeometry(Layout::MessageLabelRect);
@@ -69,8 +70,9 @@ void TGraphMess::ShowMessage(const QString& text, QPoint topLeft) {
 
 void TGraphMess::Dismiss() {
     closing_ = true;
-    if (isVisible())
+    if (isVisible()) {
         done(QDialog::Rejected);
+    }
 }
 
 void TGraphMess::KovaImage1MouseEnter() {
@@ -102,8 +104,9 @@ void TGraphMess::KovaImage1Click() {
 }
 
 void TGraphMess::reject() {
-    if (closing_)
+    if (closing_) {
         QDialog::reject();
+    }
 }
 
 void TGraphMess::keyPressEvent(QKeyEvent* event) {
@@ -111,8 +114,9 @@ void TGraphMess::keyPressEvent(QKeyEvent* event) {
 }
 
 void TGraphMess::closeEvent(QCloseEvent* event) {
-    if (closing_)
+    if (closing_) {
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }

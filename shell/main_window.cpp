@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
-
 #include <cstdio>
 
 namespace {
@@ -60,8 +59,9 @@ QFont BoldFont(const QString& family, int pixels) {
 // A damaged file counts as missing: the picture in place stays.
 void LoadIfPresent(TKovaImage* image, const QString& file) {
     const QPixmap picture = LoadOptionalPicture(file);
-    if (!picture.isNull())
+    if (!picture.isNull()) {
         image->SetPicture(picture);
+    }
 }
 
 } // namespace
@@ -83,8 +83,9 @@ void TForm1::FormCreate() {
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
-    if (const QScreen* own = screen())
+    if (const QScreen* own = screen()) {
         setGeometry(own->geometry());
+    }
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -192,30 +193,35 @@ void TForm1::ReloadTileSet(const QString& previous) {
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (shown_)
+    if (shown_) {
         return;
+    }
     shown_ = true;
     // After the window is on screen, so that the rules screen opens over a painted table.
     QTimer::singleShot(0, this, &TForm1::FormShow);
 }
 
 void TForm1::FormShow() {
-    if (openOnRule_)
+    if (openOnRule_) {
         game_.SetRule(*openOnRule_);
-    else
+    } else {
         Button5Click();
-    if (closing_)
+    }
+    if (closing_) {
         return;
+    }
     LoadSkin();
     game_.ShuffleToStock();
 }
 
 void TForm1::Button1Click() {
-    if (closing_ || game_.MatchRunning())
+    if (closing_ || game_.MatchRunning()) {
         return;
+    }
     game_.Button1Click();
-    if (closing_)
+    if (closing_) {
         emit ProgramEnds();
+    }
 }
 
 void TForm1::Button4Click() {
@@ -245,8 +251,9 @@ void TForm1::Button5Click() {
 void TForm1::ClearScoreBoard() {
     // Before the first match the board stays empty, as it was created.
     for (QLabel* score : {Label5, Label6}) {
-        if (score->text().isEmpty())
+        if (score->text().isEmpty()) {
             continue;
+        }
         score->setText(QStringLiteral("0"));
         SetTextColour(score, Layout::White);
     }
@@ -256,19 +263,21 @@ void TForm1::Button6Click() {
     const QString remembered = DominosFolder;
     bool wantSound = WantSound();
     int level = game_.Level();
-    const bool accepted =
-        Options->ShowModal(wantSound, DominosFolder, level) == TOptions::ResultOk;
+    const bool accepted = Options->ShowModal(wantSound, DominosFolder, level) == TOptions::ResultOk;
     game_.SetLevel(level);
     SetWantSound(wantSound);
-    if (DominosFolder != remembered)
+    if (DominosFolder != remembered) {
         ReloadTileSet(remembered);
-    if (accepted)
+    }
+    if (accepted) {
         SaveSettings();
+    }
 }
 
 void TForm1::HintBtnClick() {
-    if (!closing_ && game_.PlayerMayMove() && game_.WaitingForClick())
+    if (!closing_ && game_.PlayerMayMove() && game_.WaitingForClick()) {
         Hint->Show(game_, game_.Hint());
+    }
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -280,8 +289,9 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!closing_)
+    if (!closing_) {
         FormClose();
+    }
     event->accept();
 }
 
@@ -289,12 +299,14 @@ void TForm1::FormClose() {
     closing_ = true;
     // A match still running is abandoned and unwinds without pausing; the program ends when
     // it has returned.
-    if (game_.MatchRunning() && !game_.Abandoned())
+    if (game_.MatchRunning() && !game_.Abandoned()) {
         game_.Button3Click();
+    }
     SaveSettings();
     StopEverything();
-    if (!game_.MatchRunning())
+    if (!game_.MatchRunning()) {
         emit ProgramEnds();
+    }
 }
 
 void TForm1::SaveSettings() {
@@ -303,8 +315,9 @@ void TForm1::SaveSettings() {
     settings.WantSound = WantSound();
     settings.DominosFolder = DominosFolder;
     settings.Level = game_.Level();
-    if (settings.Save() || settingsFailureTold_)
+    if (settings.Save() || settingsFailureTold_) {
         return;
+    }
     // Told once: every later attempt would fail the same way.
     settingsFailureTold_ = true;
     std::fprintf(stderr, "Marvole: %s (%s)\n", qUtf8Printable(SettingsNotSaved),
@@ -324,11 +337,14 @@ void TForm1::EndFromRulesScreen() {
 void TForm1::StopEverything() {
     TSleeper::AbortAllWaits();
     GraphMess->Dismiss();
-    for (QDialog* dialog : {static_cast<QDialog*>(RulesScreen), static_cast<QDialog*>(Options)})
-        if (dialog->isVisible())
+    for (QDialog* dialog : {static_cast<QDialog*>(RulesScreen), static_cast<QDialog*>(Options)}) {
+        if (dialog->isVisible()) {
             dialog->done(QDialog::Rejected);
-    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        }
+    }
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
         dispatcher->wakeUp();
+    }
 }
 
 void TForm1::LoadSkin() {
@@ -360,14 +376,16 @@ void TForm1::PlayBtnMouseExit() {
 void TForm1::Say(const std::string& text, int milliseconds) {
     SetBusyCursor(true);
     Comment->setText(QString::fromStdString(text));
-    if (!closing_)
+    if (!closing_) {
         Sleeper.WaitFor(milliseconds);
+    }
     SetBusyCursor(false);
 }
 
 void TForm1::ShowMessageDialog(const std::string& text) {
-    if (closing_)
+    if (closing_) {
         return;
+    }
     GraphMess->ShowMessage(QString::fromStdString(text),
                            Panel1->mapToGlobal(Layout::MessageOffset));
 }
@@ -377,8 +395,9 @@ void TForm1::PlaySoundEffect(const std::string& name) {
 }
 
 void TForm1::PlaySoundEffectSync(const std::string& name) {
-    if (!closing_)
+    if (!closing_) {
         sounds_.PlayAndWait(QString::fromStdString(name));
+    }
 }
 
 void TForm1::SetCommentText(const std::string& text) {
@@ -422,23 +441,27 @@ void TForm1::SetButtonVisible(TableButton button, bool visible) {
 }
 
 void TForm1::TileMoved(int k) {
-    if (Tiles)
+    if (Tiles) {
         Tiles->Move(k);
+    }
 }
 
 void TForm1::TileRaised(int k) {
-    if (Tiles)
+    if (Tiles) {
         Tiles->Raise(k);
+    }
 }
 
 void TForm1::TileRepainted(int k) {
-    if (Tiles)
+    if (Tiles) {
         Tiles->Repaint(k);
+    }
 }
 
 void TForm1::TileCursorChanged(int k) {
-    if (Tiles)
+    if (Tiles) {
         Tiles->UpdateCursor(k);
+    }
 }
 
 void TForm1::SetBusyCursor(bool busy) {
@@ -453,8 +476,9 @@ void TForm1::WaitUntil(const std::function<bool()>& done) {
     // Sleeps until an event arrives; a closing window ends every wait at once. The hint is
     // offered only while the player may act.
     HintBtn->setVisible(game_.PlayerMayMove());
-    while (!closing_ && !done())
+    while (!closing_ && !done()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
     HintBtn->hide();
     Hint->End();
 }

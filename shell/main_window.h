@@ -9,7 +9,6 @@
 
 #include <QString>
 #include <QWidget>
-
 #include <optional>
 
 class HintDisplay;

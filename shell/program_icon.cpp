@@ -19,11 +19,13 @@ QIcon ProgramIcon(const QString& dataFolder) {
         const QDir folder(QDir::cleanPath(dataFolder + theme));
         for (const QString& size : folder.entryList({QStringLiteral("*x*")}, QDir::Dirs)) {
             const QString file = folder.filePath(size + "/apps/" + IconName + ".png");
-            if (QFileInfo(file).isFile())
+            if (QFileInfo(file).isFile()) {
                 icon.addFile(file);
+            }
         }
-        if (!icon.isNull())
+        if (!icon.isNull()) {
             return icon;
+        }
     }
     return QIcon::fromTheme(IconName);
 }

@@ -35,16 +35,19 @@ Settings Settings::Read(QSettings& store) {
     Settings settings;
     store.beginGroup(Group);
     settings.Rule = ReadInteger(store, RuleKey, settings.Rule);
-    if (!IsRule(settings.Rule))
+    if (!IsRule(settings.Rule)) {
         settings.Rule = 0;
+    }
     settings.WantSound = ReadInteger(store, WantSoundKey, settings.WantSound ? 1 : 0) != 0;
     settings.Level = ReadInteger(store, LevelKey, settings.Level);
-    if (settings.Level != 0 && settings.Level != 1)
+    if (settings.Level != 0 && settings.Level != 1) {
         settings.Level = 0;
+    }
     if (store.contains(DominosFolderKey)) {
         const QString name = store.value(DominosFolderKey).toString();
-        if (IsPlainFolderName(name))
+        if (IsPlainFolderName(name)) {
             settings.DominosFolder = name;
+        }
     }
     store.endGroup();
     return settings;

@@ -13,8 +13,8 @@ struct Settings {
 
     // A missing or non-numeric value reads as its default; WantSound is true for any number
     // but 0; a rule outside 0..3 reads as rule 0, so no screen ever sees an unknown rule; a
-    // level other than 0 or 1 reads as 0, and a tile-set name that is not a plain folder name (empty, "." or "..", with a separator) reads
-    // as the default.
+    // level other than 0 or 1 reads as 0, and a tile-set name that is not a plain folder name
+    // (empty, "." or "..", with a separator) reads as the default.
     static Settings Read(QSettings& store);
     // Removes the whole group "Options", writes the values again and syncs the store.
     // False when the store could not be written (a read-only folder, its path taken by a

@@ -15,15 +15,17 @@ QString SoundEffects::FileOf(const QString& name) const {
 }
 
 void SoundEffects::Play(const QString& name) {
-    if (!wantSound_)
+    if (!wantSound_) {
         return;
+    }
     player_.SetFileName(FileOf(name));
     player_.Play();
 }
 
 void SoundEffects::PlayAndWait(const QString& name) {
-    if (!wantSound_)
+    if (!wantSound_) {
         return;
+    }
     player_.SetFileName(FileOf(name));
     player_.SetSoundType(TSoundType::stSynchronous);
     player_.Play();

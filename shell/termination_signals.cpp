@@ -1,7 +1,6 @@
 #include "termination_signals.h"
 
 #include <QSocketNotifier>
-
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -27,23 +26,27 @@ extern "C" void OnTerminationSignal(int signalNumber) {
 } // namespace
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pipeEnds) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pipeEnds) != 0) {
         return;
+    }
     notifier_ = new QSocketNotifier(pipeEnds[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::ReadPending);
     struct sigaction action = {};
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < Handled.size(); ++i)
+    for (std::size_t i = 0; i < Handled.size(); ++i) {
         ::sigaction(Handled[i], &action, &previous[i]);
+    }
 }
 
 TerminationSignals::~TerminationSignals() {
-    if (notifier_ == nullptr)
+    if (notifier_ == nullptr) {
         return;
-    for (std::size_t i = 0; i < Handled.size(); ++i)
+    }
+    for (std::size_t i = 0; i < Handled.size(); ++i) {
         ::sigaction(Handled[i], &previous[i], nullptr);
+    }
     delete notifier_;
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
@@ -52,6 +55,7 @@ TerminationSignals::~TerminationSignals() {
 
 void TerminationSignals::ReadPending() {
     unsigned char number = 0;
-    while (::read(pipeEnds[1], &number, 1) == 1)
+    while (::read(pipeEnds[1], &number, 1) == 1) {
         emit Received(number);
+    }
 }

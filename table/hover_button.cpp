@@ -15,10 +15,11 @@ void ShowPicture(TKovaImage* button, bool pointerInside) {
     const QString path = button->property(HoverPathProperty).toString();
     const QPixmap hover = LoadOptionalPicture(path);
     if (!hover.isNull()) {
-        if (pointerInside)
+        if (pointerInside) {
             button->SetPicture(hover);
-        else
+        } else {
             button->ClearPicture();
+        }
         return;
     }
     TellMissingPicture(path);

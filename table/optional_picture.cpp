@@ -30,18 +30,21 @@ constexpr std::uint32_t AlphaBitFieldRows = 6;
 
 std::uint32_t Unsigned(const QByteArray& bytes, int at, int size) {
     std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
+    for (int i = size - 1; i >= 0; --i) {
         value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    }
     return value;
 }
 
 } // namespace
 
 bool BitmapIsWhole(const QByteArray& head, qint64 fileLength) {
-    if (!head.startsWith("BM"))
+    if (!head.startsWith("BM")) {
         return true;
-    if (head.size() < FileHeaderSize + CoreHeaderSize)
+    }
+    if (head.size() < FileHeaderSize + CoreHeaderSize) {
         return false;
+    }
     const std::uint32_t infoSize = Unsigned(head, InfoSizeAt, 4);
     const qint64 pixelOffset = Unsigned(head, PixelOffsetAt, 4);
     qint64 width = 0;
@@ -54,8 +57,9 @@ bool BitmapIsWhole(const QByteArray& head, qint64 fileLength) {
         height = Unsigned(head, CoreHeightAt, 2);
         bits = Unsigned(head, CoreBitsAt, 2);
     } else {
-        if (head.size() < FileHeaderSize + InfoHeaderSize)
+        if (head.size() < FileHeaderSize + InfoHeaderSize) {
             return false;
+        }
         width = std::abs(static_cast<std::int32_t>(Unsigned(head, WidthAt, 4)));
         height = std::abs(static_cast<std::int32_t>(Unsigned(head, HeightAt, 4)));
         bits = Unsigned(head, BitsAt, 2);
@@ -72,14 +76,17 @@ bool BitmapIsWhole(const QByteArray& head, qint64 fileLength) {
 }
 
 PictureFile ReadPictureFile(const QString& path) {
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile()) {
         return {};
+    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return {PictureFileState::Damaged, {}};
+    }
     const QByteArray head = file.peek(FileHeaderSize + InfoHeaderSize);
-    if (!BitmapIsWhole(head, file.size()))
+    if (!BitmapIsWhole(head, file.size())) {
         return {PictureFileState::Damaged, {}};
+    }
     // Read through QImage: QPixmap's own loading would serve a cached copy while the file's time
     // stamp (to the second) and size are unchanged, hiding a picture replaced on disk.
     QImageReader reader(&file);
@@ -90,8 +97,9 @@ PictureFile ReadPictureFile(const QString& path) {
         reader.setAutoDetectImageFormat(false);
     }
     QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull()) {
         return {PictureFileState::Damaged, {}};
+    }
     return {PictureFileState::Loaded, image};
 }
 

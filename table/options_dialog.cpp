@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QUrl>
-
 #include <algorithm>
 
 namespace {

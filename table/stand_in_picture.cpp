@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QSet>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -37,8 +36,9 @@ QPixmap StandInPicture(QSize size, const QString& label, bool lit) {
     for (;; --pixels) {
         font.setPixelSize(pixels);
         const QRect needed = QFontMetrics(font).boundingRect(area, flags, label);
-        if (pixels == StandInMinFontPixels || area.contains(needed))
+        if (pixels == StandInMinFontPixels || area.contains(needed)) {
             break;
+        }
     }
     painter.setFont(font);
     painter.setPen(StandInText);
@@ -48,8 +48,9 @@ QPixmap StandInPicture(QSize size, const QString& label, bool lit) {
 
 void TellMissingPicture(const QString& path) {
     static QSet<QString> told;
-    if (told.contains(path))
+    if (told.contains(path)) {
         return;
+    }
     told.insert(path);
     std::fprintf(stderr, "Marvole: image manquante ou illisible : %s\n", qUtf8Printable(path));
 }

@@ -3,7 +3,6 @@
 #include "tile_set.h"
 
 #include <QPainter>
-
 #include <utility>
 
 namespace {

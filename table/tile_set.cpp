@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
-
 #include <array>
 #include <optional>
 
@@ -156,11 +155,14 @@ QString TileSet::FolderOnDisk(const QString& dominosDir, const QString& name) {
     const QStringList sets =
         QDir(dominosDir)
             .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    if (sets.contains(name))
+    if (sets.contains(name)) {
         return name;
-    for (const QString& set : sets)
-        if (set.compare(name, Qt::CaseInsensitive) == 0)
+    }
+    for (const QString& set : sets) {
+        if (set.compare(name, Qt::CaseInsensitive) == 0) {
             return set;
+        }
+    }
     return name;
 }
 

@@ -48,8 +48,9 @@ TileView::TileView(Game& game, QWidget* panel) : QObject(panel), game_(game) {
 
 void TileView::SetTileSet(const TileSet& set) {
     set_ = set;
-    for (auto& painted : painted_)
+    for (auto& painted : painted_) {
         painted.ValueA = painted.ValueB = -1;
+    }
     game_.SetTileSizes(set_.Sizes());
     RepaintAll();
 }
@@ -79,10 +80,11 @@ void TileView::Repaint(int k) {
 
 void TileView::UpdateCursor(int k) {
     TKovaImage* image = images_[k - 1];
-    if (game_.Tiles[k - 1].Image.HandCursor)
+    if (game_.Tiles[k - 1].Image.HandCursor) {
         image->setCursor(Qt::PointingHandCursor);
-    else
+    } else {
         image->unsetCursor();
+    }
 }
 
 void TileView::RepaintAll() {

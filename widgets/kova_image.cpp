@@ -12,8 +12,9 @@ TKovaImage::TKovaImage(QWidget* parent) : QWidget(parent) {
 
 void TKovaImage::SetPicture(const QPixmap& picture) {
     picture_ = picture;
-    if (autoSize_ && !picture_.isNull())
+    if (autoSize_ && !picture_.isNull()) {
         resize(picture_.deviceIndependentSize().toSize());
+    }
     update();
 }
 
@@ -24,13 +25,15 @@ void TKovaImage::ClearPicture() {
 
 void TKovaImage::SetAutoSize(bool on) {
     autoSize_ = on;
-    if (autoSize_ && !picture_.isNull())
+    if (autoSize_ && !picture_.isNull()) {
         resize(picture_.deviceIndependentSize().toSize());
+    }
 }
 
 void TKovaImage::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
+    if (picture_.isNull()) {
         return;
+    }
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
 }
@@ -39,16 +42,18 @@ void TKovaImage::paintEvent(QPaintEvent*) {
 // flag keeps the owner's count at exactly one event per crossing.
 void TKovaImage::enterEvent(QEnterEvent* event) {
     QWidget::enterEvent(event);
-    if (inside_)
+    if (inside_) {
         return;
+    }
     inside_ = true;
     emit OnMouseEnter(this);
 }
 
 void TKovaImage::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
-    if (!inside_)
+    if (!inside_) {
         return;
+    }
     inside_ = false;
     emit OnMouseExit(this);
 }
@@ -57,15 +62,17 @@ void TKovaImage::leaveEvent(QEvent* event) {
 // left, so that the next entry, once it is shown again, is a crossing of its own.
 void TKovaImage::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (!inside_)
+    if (!inside_) {
         return;
+    }
     inside_ = false;
     emit OnMouseExit(this);
 }
 
 void TKovaImage::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         leftPressedInside_ = true;
+    }
     emit OnMouseDown(this, event->button(), event->buttons(), event->position().toPoint());
 }
 
@@ -77,12 +84,15 @@ void TKovaImage::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     const bool click =
         event->button() == Qt::LeftButton && leftPressedInside_ && rect().contains(pos);
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         leftPressedInside_ = false;
+    }
     // A click handler may run a whole match in nested event loops, and may delete this control.
     QPointer<TKovaImage> alive(this);
-    if (click)
+    if (click) {
         emit OnClick(this);
-    if (alive)
+    }
+    if (alive) {
         emit OnMouseUp(this, event->button(), event->buttons(), pos);
+    }
 }

@@ -39,16 +39,19 @@ std::uint32_t BytesOf(std::chrono::milliseconds length) {
 
 PulseFeeder::PulseFeeder() : retryPause_(FirstRetryPause) {
     loop_ = pa_mainloop_new();
-    if (loop_)
+    if (loop_) {
         thread_ = std::thread(&PulseFeeder::Run, this);
+    }
 }
 
 PulseFeeder::~PulseFeeder() {
     Stop(0ms);
-    if (thread_.joinable())
+    if (thread_.joinable()) {
         thread_.join();
-    if (loop_)
+    }
+    if (loop_) {
         pa_mainloop_free(loop_);
+    }
 }
 
 bool PulseFeeder::Ready() const {
@@ -63,8 +66,9 @@ bool PulseFeeder::Sounding() const {
 
 std::uint64_t PulseFeeder::Start(std::shared_ptr<const DecodedSound> sound, bool loop) {
     std::lock_guard lock(mutex_);
-    if (!ready_ || quit_)
+    if (!ready_ || quit_) {
         return 0;
+    }
     const std::uint64_t id = ++lastId_;
     requests_.push_back({std::move(sound), loop, id});
     sounding_ = true;
@@ -74,11 +78,13 @@ std::uint64_t PulseFeeder::Start(std::shared_ptr<const DecodedSound> sound, bool
 void PulseFeeder::WaitUntilHeard(std::uint64_t id, std::chrono::milliseconds length) {
     std::unique_lock lock(mutex_);
     auto givenUp = [&] { return !ready_ || quit_ || heardId_ >= id; };
-    if (id == 0 ||
-        !changed_.wait_for(lock, FirstSamplesBound, [&] { return givenUp() || startedId_ >= id; }))
+    if (id == 0 || !changed_.wait_for(lock, FirstSamplesBound,
+                                      [&] { return givenUp() || startedId_ >= id; })) {
         return;
-    if (givenUp() || startedId_ != id)
+    }
+    if (givenUp() || startedId_ != id) {
         return;
+    }
     changed_.wait_until(lock, startedAt_ + length + EndMargin, givenUp);
 }
 
@@ -89,14 +95,17 @@ bool PulseFeeder::Stop(std::chrono::milliseconds bound) {
         ready_ = false;
     }
     changed_.notify_all();
-    if (!thread_.joinable())
+    if (!thread_.joinable()) {
         return true;
+    }
     pa_mainloop_wakeup(loop_);
     std::unique_lock lock(mutex_);
-    if (!changed_.wait_for(lock, bound, [&] { return finished_; }) && bound > 0ms)
+    if (!changed_.wait_for(lock, bound, [&] { return finished_; }) && bound > 0ms) {
         return false;
-    if (!finished_)
+    }
+    if (!finished_) {
         changed_.wait(lock, [&] { return finished_; });
+    }
     lock.unlock();
     thread_.join();
     return true;
@@ -106,8 +115,9 @@ void PulseFeeder::Publish(bool ready) {
     {
         std::lock_guard lock(mutex_);
         ready_ = ready && !quit_;
-        if (!ready)
+        if (!ready) {
             sounding_ = false;
+        }
     }
     changed_.notify_all();
 }
@@ -175,16 +185,18 @@ void PulseFeeder::OpenStream() {
                                    unset};
     const auto flags = static_cast<pa_stream_flags_t>(
         PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
-    if (pa_stream_connect_playback(stream_, nullptr, &buffering, flags, nullptr, nullptr) < 0)
+    if (pa_stream_connect_playback(stream_, nullptr, &buffering, flags, nullptr, nullptr) < 0) {
         broken_ = true;
+    }
 }
 
 void PulseFeeder::OnContextState(pa_context* context, void* self) {
     auto* feeder = static_cast<PulseFeeder*>(self);
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
-        if (!feeder->stream_)
+        if (!feeder->stream_) {
             feeder->OpenStream();
+        }
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
@@ -218,14 +230,16 @@ void PulseFeeder::OnUnderflow(pa_stream* stream, void* self) {
     // A new stream runs dry once while the server settles its own latency; that says nothing of
     // this machine's load.
     if (feeder->bufferAhead_ >= LongestBufferAhead ||
-        Clock::now() - feeder->readyAt_ < SettlingTime)
+        Clock::now() - feeder->readyAt_ < SettlingTime) {
         return;
+    }
     feeder->bufferAhead_ = std::min(feeder->bufferAhead_ * 2, LongestBufferAhead);
     const auto unset = static_cast<std::uint32_t>(-1);
     const pa_buffer_attr buffering{unset, BytesOf(feeder->bufferAhead_), unset,
                                    BytesOf(RequestPiece), unset};
-    if (pa_operation* asked = pa_stream_set_buffer_attr(stream, &buffering, nullptr, nullptr))
+    if (pa_operation* asked = pa_stream_set_buffer_attr(stream, &buffering, nullptr, nullptr)) {
         pa_operation_unref(asked);
+    }
 }
 
 void PulseFeeder::OnWriteRequest(pa_stream*, std::size_t bytes, void* self) {
@@ -234,8 +248,9 @@ void PulseFeeder::OnWriteRequest(pa_stream*, std::size_t bytes, void* self) {
 
 void PulseFeeder::Feed(std::size_t bytes) {
     const Clock::time_point now = Clock::now();
-    if (now - lastRequestAt_ > StallBound)
+    if (now - lastRequestAt_ > StallBound) {
         Publish(true); // the server asks again after a stall
+    }
     lastRequestAt_ = now;
     std::vector<Request> requests;
     {
@@ -243,15 +258,17 @@ void PulseFeeder::Feed(std::size_t bytes) {
         requests.swap(requests_);
     }
     for (Request& request : requests) {
-        if (request.sound)
+        if (request.sound) {
             mixer_.Start(std::move(request.sound), request.loop, request.id);
-        else
+        } else {
             mixer_.Stop();
+        }
     }
 
     const std::size_t frames = bytes / FrameBytes;
-    if (frames == 0)
+    if (frames == 0) {
         return;
+    }
     buffer_.resize(frames * DecodedSound::OutputChannels);
     const SoundMixer::Events events = mixer_.Fill(buffer_.data(), frames);
     if (pa_stream_write(stream_, buffer_.data(), frames * FrameBytes, nullptr, 0,
@@ -275,11 +292,13 @@ void PulseFeeder::Feed(std::size_t bytes) {
             startedId_ = events.started;
             startedAt_ = now;
         }
-        if (requests_.empty())
+        if (requests_.empty()) {
             sounding_ = mixer_.Sounding();
+        }
     }
-    if (events.started)
+    if (events.started) {
         changed_.notify_all();
+    }
 }
 
 void PulseFeeder::Run() {
@@ -287,14 +306,17 @@ void PulseFeeder::Run() {
     for (;;) {
         {
             std::lock_guard lock(mutex_);
-            if (quit_)
+            if (quit_) {
                 break;
+            }
         }
         const Clock::time_point now = Clock::now();
-        if (!context_ && now >= retryAt_)
+        if (!context_ && now >= retryAt_) {
             Connect(now);
-        if (context_ && !streamReady_ && now - connectedAt_ > ConnectBound)
+        }
+        if (context_ && !streamReady_ && now - connectedAt_ > ConnectBound) {
             broken_ = true;
+        }
         if (streamReady_ && now - lastRequestAt_ > StallBound && Ready()) {
             // A frozen server: new sounds are dropped, and nobody waits on them, until it asks
             // again.

@@ -48,7 +48,8 @@ public:
     // The most the server is asked to hold ahead of the speaker.
     static constexpr std::chrono::milliseconds LongestBufferAhead{400};
     static constexpr std::chrono::milliseconds FirstSamplesBound{300};
-    static constexpr std::chrono::milliseconds EndMargin = LongestBufferAhead + std::chrono::milliseconds{100};
+    static constexpr std::chrono::milliseconds EndMargin =
+        LongestBufferAhead + std::chrono::milliseconds{100};
 
 private:
     void Run();

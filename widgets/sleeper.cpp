@@ -22,14 +22,16 @@ void TSleeper::SetInterval(int ms) {
 }
 
 void TSleeper::WaitFor(int ms) {
-    if (ms != timer_.interval())
+    if (ms != timer_.interval()) {
         SetInterval(ms);
+    }
     Wait();
 }
 
 void TSleeper::Wait() {
-    if (timer_.interval() <= 0 || waitsAborted)
+    if (timer_.interval() <= 0 || waitsAborted) {
         return;
+    }
     if (!QCoreApplication::instance()) {
         // No event loop exists, so there is nothing to keep alive: a plain pause.
         std::this_thread::sleep_for(std::chrono::milliseconds(timer_.interval()));
@@ -40,15 +42,17 @@ void TSleeper::Wait() {
     // processEvents with WaitForMoreEvents blocks until something arrives and returns after
     // handling it, so the loop sleeps between events and sees the tick (or an abort) at once.
     // Unlike QEventLoop::exec it still waits after the application has been asked to quit.
-    while (!fired_ && !waitsAborted)
+    while (!fired_ && !waitsAborted) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
     timer_.stop();
 }
 
 void TSleeper::AbortAllWaits() {
     waitsAborted = true;
-    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
         dispatcher->wakeUp();
+    }
 }
 
 void TSleeper::ResumeWaits() {

@@ -11,10 +11,11 @@ void SoundMixer::FadeOutCurrent() {
 
 void SoundMixer::Start(std::shared_ptr<const DecodedSound> sound, bool loop, std::uint64_t id) {
     FadeOutCurrent();
-    if (sound && sound->Frames() > 0)
+    if (sound && sound->Frames() > 0) {
         next_ = Voice{std::move(sound), loop, id, 0};
-    else
+    } else {
         next_.reset();
+    }
 }
 
 void SoundMixer::Stop() {
@@ -45,16 +46,20 @@ SoundMixer::Events SoundMixer::Fill(std::int16_t* out, std::size_t frames) {
             events.started = current_->id;
         }
         if (!current_) {
-            for (std::size_t c = 0; c < channels; ++c)
+            for (std::size_t c = 0; c < channels; ++c) {
                 frame[c] = 0;
+            }
             continue;
         }
-        const std::int16_t* source = current_->sound->samples.data() + current_->position * channels;
+        const std::int16_t* source =
+            current_->sound->samples.data() + current_->position * channels;
         const double gain = fading_ ? double(rampLeft_) / double(RampFrames + 1) : 1.0;
-        for (std::size_t c = 0; c < channels; ++c)
+        for (std::size_t c = 0; c < channels; ++c) {
             frame[c] = static_cast<std::int16_t>(std::lround(source[c] * gain));
-        if (fading_)
+        }
+        if (fading_) {
             --rampLeft_;
+        }
         if (++current_->position == current_->sound->Frames()) {
             if (current_->loop) {
                 current_->position = 0;

@@ -26,8 +26,9 @@ SystemSoundOutput::~SystemSoundOutput() {
 }
 
 void SystemSoundOutput::Shutdown() {
-    if (feeder_ && !feeder_->Stop(ShutdownBound))
+    if (feeder_ && !feeder_->Stop(ShutdownBound)) {
         (void)feeder_.release(); // its thread still runs; the process's exit ends it
+    }
     feeder_.reset();
     sounds_.clear();
 }
@@ -42,8 +43,9 @@ bool SystemSoundOutput::IsPlaying() {
 
 std::shared_ptr<const DecodedSound> SystemSoundOutput::SoundOf(const QString& path) {
     const auto known = sounds_.constFind(path);
-    if (known != sounds_.constEnd())
+    if (known != sounds_.constEnd()) {
         return *known;
+    }
     std::shared_ptr<const DecodedSound> sound;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && file.size() <= LargestWavBytes) {
@@ -51,8 +53,9 @@ std::shared_ptr<const DecodedSound> SystemSoundOutput::SoundOf(const QString& pa
         std::optional<DecodedSound> decoded =
             DecodeWav({reinterpret_cast<const unsigned char*>(bytes.constData()),
                        static_cast<std::size_t>(bytes.size())});
-        if (decoded)
+        if (decoded) {
             sound = std::make_shared<const DecodedSound>(std::move(*decoded));
+        }
     }
     // A refused file is remembered too, so that it is not read again at every play.
     sounds_.insert(path, sound);
@@ -60,18 +63,22 @@ std::shared_ptr<const DecodedSound> SystemSoundOutput::SoundOf(const QString& pa
 }
 
 void SystemSoundOutput::PlayInBackground(const QString& path, bool loop) {
-    if (!feeder_ || !feeder_->Ready())
+    if (!feeder_ || !feeder_->Ready()) {
         return;
-    if (std::shared_ptr<const DecodedSound> sound = SoundOf(path))
+    }
+    if (std::shared_ptr<const DecodedSound> sound = SoundOf(path)) {
         feeder_->Start(std::move(sound), loop);
+    }
 }
 
 void SystemSoundOutput::PlayToEnd(const QString& path) {
-    if (!feeder_ || !feeder_->Ready())
+    if (!feeder_ || !feeder_->Ready()) {
         return;
+    }
     std::shared_ptr<const DecodedSound> sound = SoundOf(path);
-    if (!sound)
+    if (!sound) {
         return;
+    }
     const std::chrono::milliseconds length(sound->DurationMs());
     feeder_->WaitUntilHeard(feeder_->Start(std::move(sound), false), length);
 }

@@ -60,8 +60,9 @@ void TUrlLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void TUrlLabel::OpenTarget() {
     const QString target = URL.trimmed().isEmpty() ? text().trimmed() : URL.trimmed();
-    if (target.isEmpty())
+    if (target.isEmpty()) {
         return;
+    }
     // fromUserInput also takes a bare "www.example.org", as a web address.
     QDesktopServices::openUrl(QUrl::fromUserInput(target));
 }

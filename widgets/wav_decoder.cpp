@@ -22,8 +22,9 @@ double ALaw(unsigned char code) {
     code ^= 0x55;
     const int exponent = (code >> 4) & 7;
     int magnitude = ((code & 0x0F) << 4) + 8;
-    if (exponent != 0)
+    if (exponent != 0) {
         magnitude = (magnitude + 0x100) << (exponent - 1);
+    }
     return ((code & 0x80) ? magnitude : -magnitude) / 32768.0;
 }
 
@@ -58,18 +59,20 @@ SampleReader ReaderFor(const WavHeader& header) {
         }
         return nullptr;
     case WavHeader::FormatFloat:
-        if (header.bitsPerSample == 32)
+        if (header.bitsPerSample == 32) {
             return [](const unsigned char* p) {
                 float v;
                 std::memcpy(&v, p, sizeof v);
                 return static_cast<double>(v);
             };
-        if (header.bitsPerSample == 64)
+        }
+        if (header.bitsPerSample == 64) {
             return [](const unsigned char* p) {
                 double v;
                 std::memcpy(&v, p, sizeof v);
                 return v;
             };
+        }
         return nullptr;
     case WavHeader::FormatALaw:
         return header.bitsPerSample == 8 ? [](const unsigned char* p) { return ALaw(p[0]); }
@@ -82,20 +85,24 @@ SampleReader ReaderFor(const WavHeader& header) {
 }
 
 std::int16_t ToSample(double value) {
-    if (!(value == value)) // not a number
+    if (!(value == value)) { // not a number
         return 0;
-    return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0, 32767.0 / 32768.0) * 32768));
+    }
+    return static_cast<std::int16_t>(
+        std::lround(std::clamp(value, -1.0, 32767.0 / 32768.0) * 32768));
 }
 
 } // namespace
 
 std::optional<DecodedSound> DecodeWav(std::span<const unsigned char> bytes) {
     const std::optional<WavHeader> header = ReadWavHeader(bytes);
-    if (!header)
+    if (!header) {
         return std::nullopt;
+    }
     const SampleReader read = ReaderFor(*header);
-    if (!read)
+    if (!read) {
         return std::nullopt;
+    }
 
     const unsigned char* data = bytes.data() + header->dataOffset;
     const std::size_t frameBytes = header->FrameBytes();
@@ -106,7 +113,8 @@ std::optional<DecodedSound> DecodeWav(std::span<const unsigned char> bytes) {
     const std::uint64_t wanted =
         (std::uint64_t(inFrames) * DecodedSound::OutputRate + header->sampleRate - 1) /
         header->sampleRate;
-    const std::size_t outFrames = static_cast<std::size_t>(std::min<std::uint64_t>(wanted, DecodedSound::LongestFrames));
+    const std::size_t outFrames =
+        static_cast<std::size_t>(std::min<std::uint64_t>(wanted, DecodedSound::LongestFrames));
 
     auto channel = [&](std::size_t frame, std::size_t which) {
         return read(data + frame * frameBytes + which * sampleBytes);

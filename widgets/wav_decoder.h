@@ -25,7 +25,7 @@ struct DecodedSound {
 
 // Decodes the samples of a WAV file held in bytes (as ReadWavHeader reads it) into the output
 // format: the first channel, or the first two, resampled to OutputRate, keeping at most
-// LongestFrames frames. The last few milliseconds are ramped down, so that a file cut short ends without a
-// click. Empty when the header is refused or the sample format is none of 8-, 16-, 24- and 32-bit
-// PCM, 32- and 64-bit float, A-law and mu-law.
+// LongestFrames frames. The last few milliseconds are ramped down, so that a file cut short ends
+// without a click. Empty when the header is refused or the sample format is none of 8-, 16-, 24-
+// and 32-bit PCM, 32- and 64-bit float, A-law and mu-law.
 std::optional<DecodedSound> DecodeWav(std::span<const unsigned char> bytes);

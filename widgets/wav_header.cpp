@@ -29,8 +29,9 @@ bool IdIs(const unsigned char* p, const char* id) {
 std::optional<WavHeader> ReadWavHeader(std::span<const unsigned char> bytes) {
     const std::size_t size = bytes.size();
     const unsigned char* data = bytes.data();
-    if (size < RiffHeaderBytes || !IdIs(data, "RIFF") || !IdIs(data + 8, "WAVE"))
+    if (size < RiffHeaderBytes || !IdIs(data, "RIFF") || !IdIs(data + 8, "WAVE")) {
         return std::nullopt;
+    }
 
     WavHeader header;
     bool haveFormat = false;
@@ -42,8 +43,9 @@ std::optional<WavHeader> ReadWavHeader(std::span<const unsigned char> bytes) {
         const std::size_t claimed = U32(chunk + 4);
         const std::size_t available = size - body;
         if (IdIs(chunk, "fmt ") && !haveFormat) {
-            if (claimed < PlainFmtBytes || available < PlainFmtBytes)
+            if (claimed < PlainFmtBytes || available < PlainFmtBytes) {
                 return std::nullopt;
+            }
             const unsigned char* fmt = data + body;
             header.format = U16(fmt);
             header.channels = U16(fmt + 2);
@@ -52,8 +54,9 @@ std::optional<WavHeader> ReadWavHeader(std::span<const unsigned char> bytes) {
             header.blockAlign = U16(fmt + 12);
             header.bitsPerSample = U16(fmt + 14);
             if (header.format == WavHeader::FormatExtensible) {
-                if (claimed < ExtensibleFmtBytes || available < ExtensibleFmtBytes)
+                if (claimed < ExtensibleFmtBytes || available < ExtensibleFmtBytes) {
                     return std::nullopt;
+                }
                 header.format = U16(fmt + SubFormatOffset);
             }
             haveFormat = true;
@@ -64,20 +67,24 @@ std::optional<WavHeader> ReadWavHeader(std::span<const unsigned char> bytes) {
         }
         // Chunks are padded to an even length; a chunk that runs past the end ends the scan.
         const std::size_t padded = claimed + (claimed & 1);
-        if (padded >= available)
+        if (padded >= available) {
             break;
+        }
         pos = body + padded;
     }
     if (!haveFormat || !haveData || header.channels == 0 || header.bitsPerSample == 0 ||
-        header.sampleRate < WavHeader::LowestRate || header.sampleRate > WavHeader::HighestRate)
+        header.sampleRate < WavHeader::LowestRate || header.sampleRate > WavHeader::HighestRate) {
         return std::nullopt;
+    }
     const std::uint64_t bytesPerSecond = std::uint64_t(header.sampleRate) * header.FrameBytes();
-    if (header.blockAlign != header.FrameBytes() || header.byteRate != bytesPerSecond)
+    if (header.blockAlign != header.FrameBytes() || header.byteRate != bytesPerSecond) {
         return std::nullopt;
+    }
 
     header.dataLength -= header.dataLength % header.FrameBytes();
-    if (header.dataLength == 0)
+    if (header.dataLength == 0) {
         return std::nullopt;
+    }
     header.durationMs =
         (std::uint64_t(header.dataLength) * 1000 + bytesPerSecond - 1) / bytesPerSecond;
     return header;

@@ -14,13 +14,15 @@ void TWAVPlayer::SetWAVCapable(bool) {
 }
 
 void TWAVPlayer::Play() {
-    if (!wavCapable_ || fileName_.isEmpty() || !QFileInfo(fileName_).isFile())
+    if (!wavCapable_ || fileName_.isEmpty() || !QFileInfo(fileName_).isFile()) {
         return;
+    }
     const bool noInterrupt = soundType_ == TSoundType::stAsyncNoInt ||
                              soundType_ == TSoundType::stSyncNoInt ||
                              soundType_ == TSoundType::stLoopNoInt;
-    if (noInterrupt && output_.IsPlaying())
+    if (noInterrupt && output_.IsPlaying()) {
         return;
+    }
     switch (soundType_) {
     case TSoundType::stAsynchronous:
     case TSoundType::stAsyncNoInt:

@@ -59,25 +59,29 @@ bool IsNameTag(const FontBytes& font, std::uint64_t at) {
     static constexpr char Tag[] = "name";
     for (int i = 0; i < 4; ++i) {
         unsigned char ch = font.Byte(at + i);
-        if (ch >= 'A' && ch <= 'Z')
+        if (ch >= 'A' && ch <= 'Z') {
             ch = static_cast<unsigned char>(ch - 'A' + 'a');
-        if (ch != Tag[i])
+        }
+        if (ch != Tag[i]) {
             return false;
+        }
     }
     return true;
 }
 
 QChar Windows1252(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F)
+    if (byte >= 0x80 && byte <= 0x9F) {
         return QChar(Windows1252High[byte - 0x80]);
+    }
     return QChar(byte);
 }
 
 bool SameBytes(const QString& one, const QString& other) {
     QFile a(one);
     QFile b(other);
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size()) {
         return false;
+    }
     return a.readAll() == b.readAll();
 }
 
@@ -92,8 +96,9 @@ QString FileNameStem(const QString& path) {
 class HourglassWhileInstalling {
 public:
     HourglassWhileInstalling() {
-        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
             return;
+        }
         active_ = true;
         if (const QCursor* current = QGuiApplication::overrideCursor()) {
             previous_ = *current;
@@ -104,12 +109,14 @@ public:
         }
     }
     ~HourglassWhileInstalling() {
-        if (!active_)
+        if (!active_) {
             return;
-        if (hadOverride_)
+        }
+        if (hadOverride_) {
             QGuiApplication::changeOverrideCursor(previous_);
-        else
+        } else {
             QGuiApplication::restoreOverrideCursor();
+        }
     }
     HourglassWhileInstalling(const HourglassWhileInstalling&) = delete;
     HourglassWhileInstalling& operator=(const HourglassWhileInstalling&) = delete;
@@ -123,11 +130,13 @@ private:
 } // namespace
 
 QString GetSpecialFolder(int csidl) {
-    if (csidl != CSIDL_FONTS)
+    if (csidl != CSIDL_FONTS) {
         return {};
+    }
     QString folder = QStandardPaths::writableLocation(QStandardPaths::FontsLocation).trimmed();
-    if (!folder.isEmpty() && !folder.endsWith('/'))
+    if (!folder.isEmpty() && !folder.endsWith('/')) {
         folder += '/';
+    }
     return folder;
 }
 
@@ -137,40 +146,49 @@ QString GetFontsFolder() {
 
 QString FontFullName(std::span<const unsigned char> bytes) {
     const FontBytes font(bytes);
-    if (!font.Holds(NumTablesAt, 2))
+    if (!font.Holds(NumTablesAt, 2)) {
         return {};
+    }
     const std::uint16_t numTables = font.U16(NumTablesAt);
     std::uint64_t table = 0;
     bool found = false;
     for (std::uint64_t i = 0; i < numTables && !found; ++i) {
         const std::uint64_t entry = DirectoryAt + DirectoryEntryBytes * i;
-        if (!font.Holds(entry, 4))
+        if (!font.Holds(entry, 4)) {
             return {};
+        }
         if (IsNameTag(font, entry)) {
-            if (!font.Holds(entry + EntryOffsetAt, 4))
+            if (!font.Holds(entry + EntryOffsetAt, 4)) {
                 return {};
+            }
             table = font.U32(entry + EntryOffsetAt) & TableOffsetMask;
             found = true;
         }
     }
-    if (!found || !font.Holds(table, NameRecordsAt))
+    if (!found || !font.Holds(table, NameRecordsAt)) {
         return {};
+    }
     const std::uint16_t count = font.U16(table + NameCountAt);
     const std::uint64_t strings = table + font.U16(table + StringOffsetAt);
     for (std::uint64_t i = 0; i < count; ++i) {
         const std::uint64_t record = table + NameRecordsAt + NameRecordBytes * i;
-        if (!font.Holds(record, NameRecordBytes))
+        if (!font.Holds(record, NameRecordBytes)) {
             return {};
-        if (font.U16(record + RecordNameIdAt) != FullNameId)
+        }
+        if (font.U16(record + RecordNameIdAt) != FullNameId) {
             continue;
+        }
         const std::uint64_t start = strings + font.U16(record + RecordOffsetAt);
         const std::uint64_t length = font.U16(record + RecordLengthAt);
-        if (!font.Holds(start, length))
+        if (!font.Holds(start, length)) {
             return {};
+        }
         QString name;
-        for (std::uint64_t at = start; at < start + length; ++at)
-            if (font.Byte(at) >= FirstKeptByte)
+        for (std::uint64_t at = start; at < start + length; ++at) {
+            if (font.Byte(at) >= FirstKeptByte) {
                 name += Windows1252(font.Byte(at));
+            }
+        }
         return name;
     }
     return {};
@@ -181,8 +199,9 @@ QString ReadFontName(const QString& path) {
     QString name;
     if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
         // Mapped rather than read: a font file may be large, and only a few bytes are looked at.
-        if (const uchar* bytes = file.map(0, file.size()))
+        if (const uchar* bytes = file.map(0, file.size())) {
             name = FontFullName({bytes, static_cast<std::size_t>(file.size())});
+        }
     }
     return name.isEmpty() ? FileNameStem(path) : name;
 }
@@ -195,28 +214,34 @@ QStringList InstallFonts(const QString& folder) {
 
 QStringList InstallFonts(const QString& folder, const QString& fontsFolder, QSettings& fontList) {
     QStringList installed;
-    if (fontsFolder.isEmpty() || !QFileInfo(folder).isDir())
+    if (fontsFolder.isEmpty() || !QFileInfo(folder).isDir()) {
         return installed;
+    }
     HourglassWhileInstalling hourglass;
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.ttf")}, QDir::Files,
                                                      QDir::Name | QDir::IgnoreCase);
     for (const QString& file : files) {
         const QString target = fontsFolder + file;
         const QString source = folder + '/' + file;
-        if (QFileInfo::exists(target) && SameBytes(source, target))
+        if (QFileInfo::exists(target) && SameBytes(source, target)) {
             continue;
+        }
         const QString name = ReadFontName(source);
         // An installed copy that differs from the shipped font (damaged, cut short, an older
         // one) would draw nothing or the wrong letters: the shipped font replaces it. Without the
         // copy there is nothing to register or record.
-        if (!QDir().mkpath(fontsFolder))
+        if (!QDir().mkpath(fontsFolder)) {
             continue;
-        if (QFileInfo::exists(target) && !QFile::remove(target))
+        }
+        if (QFileInfo::exists(target) && !QFile::remove(target)) {
             continue;
-        if (!QFile::copy(source, target))
+        }
+        if (!QFile::copy(source, target)) {
             continue;
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        }
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
             QFontDatabase::addApplicationFont(target);
+        }
         if (!name.isEmpty()) {
             fontList.beginGroup(QStringLiteral("Fonts"));
             fontList.setValue(name, file);

@@ -30,8 +30,9 @@ struct Options {
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: marvole-arena --rule 0..3 --seeds A-B --player "
-                         "expert|dovid|random [--threads N] [--level 0|1] [--deals N] [--margin M]\n");
+    std::fprintf(stderr,
+                 "usage: marvole-arena --rule 0..3 --seeds A-B --player "
+                 "expert|dovid|random [--threads N] [--level 0|1] [--deals N] [--margin M]\n");
     return 2;
 }
 

@@ -65,8 +65,8 @@ Decision ArenaSeat::Choose() {
     }
     // Without a move: the described Dovid draws or passes at random (always trying to draw
     // while the other hand is full); the random player draws whenever it may.
-    const bool tryToDraw = Plays == Kind::Random || Chance.Below(2) == 1 ||
-                           view.OtherHandCount == Game::HandSlots;
+    const bool tryToDraw =
+        Plays == Kind::Random || Chance.Below(2) == 1 || view.OtherHandCount == Game::HandSlots;
     return {tryToDraw && mayDraw ? Decision::Kind::Draw : Decision::Kind::Pass, 0,
             ChainEnd::AsPlaced};
 }

@@ -18,8 +18,8 @@ public:
     enum class Kind { Expert, Dovid, Random };
     static std::optional<Kind> Named(const std::string& name);
 
-    ArenaSeat(Game& game, Kind kind, std::uint64_t seed, OtherSide other = OtherSide::DescribedDovid,
-              ExpertPlayer::Settings settings = {})
+    ArenaSeat(Game& game, Kind kind, std::uint64_t seed,
+              OtherSide other = OtherSide::DescribedDovid, ExpertPlayer::Settings settings = {})
         : Table(game), Plays(kind), Chance(seed), Other(other), Expert(settings) {}
 
     void PlayOn(ScriptedHost& host);

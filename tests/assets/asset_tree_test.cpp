@@ -1,7 +1,5 @@
 // The tree beside the executable is what the game loads at run time: these checks read it the
 // way the game and its players will, file by file.
-#include <gtest/gtest.h>
-
 #include <QByteArray>
 #include <QColor>
 #include <QCryptographicHash>
@@ -13,9 +11,9 @@
 #include <QRect>
 #include <QString>
 #include <QTemporaryDir>
-
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
@@ -29,8 +27,9 @@ QString pathOf(const QString& relative) {
 
 std::vector<int> iconSizes() {
     std::vector<int> sizes;
-    for (const QString& size : QString(MARVOLE_ICON_SIZES).split(','))
+    for (const QString& size : QString(MARVOLE_ICON_SIZES).split(',')) {
         sizes.push_back(size.toInt());
+    }
     return sizes;
 }
 
@@ -41,15 +40,17 @@ QByteArray readAll(const QString& path) {
 
 std::uint32_t le(const QByteArray& b, int at, int size) {
     std::uint32_t v = 0;
-    for (int i = size - 1; i >= 0; --i)
+    for (int i = size - 1; i >= 0; --i) {
         v = (v << 8) | static_cast<std::uint8_t>(b[at + i]);
+    }
     return v;
 }
 
 std::uint32_t be(const QByteArray& b, qsizetype at, int size) {
     std::uint32_t v = 0;
-    for (int i = 0; i < size; ++i)
+    for (int i = 0; i < size; ++i) {
         v = (v << 8) | static_cast<std::uint8_t>(b[at + i]);
+    }
     return v;
 }
 
@@ -70,14 +71,16 @@ std::vector<Bitmap> expectedBitmaps() {
         all.push_back({skin + "fond.bmp", 800, 600});
         all.push_back({skin + "play_pass.bmp", 64, 136});
         all.push_back({skin + "play_act.bmp", 64, 136});
-        for (QChar c : QString("ABCDE"))
+        for (QChar c : QString("ABCDE")) {
             all.push_back({skin + "opt_" + c + ".bmp", 113, 46});
+        }
         all.push_back({skin + "conseil.bmp", 104, 40});
     }
     all.push_back({"graphs/splash/splash.bmp", 800, 600});
     all.push_back({"graphs/splash/marvole menu.bmp", 800, 600});
-    for (int r = 1; r <= 4; ++r)
+    for (int r = 1; r <= 4; ++r) {
         all.push_back({QString("graphs/splash/%1.bmp").arg(r), 129, 129});
+    }
     all.push_back({"graphs/splash/jouer.bmp", 198, 67});
     all.push_back({"graphs/splash/regle.bmp", 198, 67});
     all.push_back({"graphs/splash/quit.bmp", 105, 42});
@@ -108,9 +111,11 @@ double luminance(QRgb c) {
 
 double meanLuminance(const QImage& img, const QRect& area) {
     double sum = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
             sum += luminance(img.pixel(x, y));
+        }
+    }
     return sum / (area.width() * area.height());
 }
 
@@ -147,11 +152,12 @@ TEST(AssetTree, HoldsTheDefaultTileSetAndSetsThatLookDifferent) {
     std::vector<QRgb> faces;
     for (const QString& set : sets) {
         const QRgb face = load("Dominos/" + set + "/DH.bmp").pixel(10, 12);
-        for (QRgb other : faces)
+        for (QRgb other : faces) {
             EXPECT_GT(std::abs(luminance(face) - luminance(other)) +
                           std::abs(qRed(face) - qRed(other)) + std::abs(qBlue(face) - qBlue(other)),
                       30)
                 << set.toStdString() << " has the face colour of another set";
+        }
         faces.push_back(face);
     }
 }
@@ -173,23 +179,30 @@ TEST(TileSets, PipPicturesShareTheFaceColourAtTheirEdgesAndWhereTheyLand) {
             const QImage face = load("Dominos/" + set + "/" + l.face);
             ASSERT_FALSE(face.isNull());
             const QRgb colour = face.pixel(l.first);
-            for (QPoint at : {l.first, l.second})
-                for (int y = 0; y < 21; ++y)
-                    for (int x = 0; x < 21; ++x)
+            for (QPoint at : {l.first, l.second}) {
+                for (int y = 0; y < 21; ++y) {
+                    for (int x = 0; x < 21; ++x) {
                         ASSERT_EQ(face.pixel(at + QPoint(x, y)), colour)
                             << "face not flat under a pip picture at " << x << "," << y;
+                    }
+                }
+            }
             for (int v = 0; v <= 6; ++v) {
                 const QImage pips =
                     load(QString("Dominos/%1/%2%3.bmp").arg(set).arg(v).arg(l.orientation));
                 ASSERT_FALSE(pips.isNull());
-                for (int i = 0; i < 21; ++i)
-                    for (QPoint at : {QPoint(i, 0), QPoint(i, 20), QPoint(0, i), QPoint(20, i)})
+                for (int i = 0; i < 21; ++i) {
+                    for (QPoint at : {QPoint(i, 0), QPoint(i, 20), QPoint(0, i), QPoint(20, i)}) {
                         ASSERT_EQ(pips.pixel(at), colour) << "digit " << v << " edge " << i;
+                    }
+                }
                 // The value is readable: more pips, more ink.
                 int ink = 0;
-                for (int y = 0; y < 21; ++y)
-                    for (int x = 0; x < 21; ++x)
+                for (int y = 0; y < 21; ++y) {
+                    for (int x = 0; x < 21; ++x) {
                         ink += pips.pixel(x, y) != colour;
+                    }
+                }
                 EXPECT_EQ(ink == 0, v == 0) << "digit " << v;
             }
         }
@@ -222,9 +235,11 @@ TEST(Artwork, LeavesReadableGroundUnderEveryLabel) {
     for (int rule = 0; rule < 4; ++rule) {
         const QString fond = QString("graphs/jeu/model%1/fond.bmp").arg(rule);
         places.push_back({fond, {136, 192, 529, 65}, Qt::black});
-        for (QRect r : {QRect(344, 107, 113, 19), QRect(344, 320, 113, 19), QRect(560, 435, 73, 19),
-                        QRect(560, 491, 73, 19), QRect(637, 432, 44, 25), QRect(637, 488, 44, 25)})
+        for (QRect r :
+             {QRect(344, 107, 113, 19), QRect(344, 320, 113, 19), QRect(560, 435, 73, 19),
+              QRect(560, 491, 73, 19), QRect(637, 432, 44, 25), QRect(637, 488, 44, 25)}) {
             places.push_back({fond, r, Qt::white});
+        }
     }
     for (const LabelPlace& l : places) {
         const QImage img = load(l.picture);
@@ -249,10 +264,11 @@ TEST(Artwork, LitButtonsAreClearlyBrighterThanTheirPlainLook) {
         {"graphs/règle/Bt_regles_act.bmp", "graphs/règle/Affichage_Regles.bmp", {596, 453}},
         {"graphs/message/OK_message.bmp", "graphs/message/ft_jeu.bmp", {279, 135}},
     };
-    for (int rule = 0; rule < 4; ++rule)
+    for (int rule = 0; rule < 4; ++rule) {
         pairs.push_back({QString("graphs/jeu/model%1/play_act.bmp").arg(rule),
                          QString("graphs/jeu/model%1/play_pass.bmp").arg(rule),
                          {0, 0}});
+    }
     for (int r = 0; r < 4; ++r) {
         const QPoint places[] = {{116, 173}, {255, 247}, {418, 247}, {557, 173}};
         pairs.push_back({QString("graphs/splash/%1.bmp").arg(r + 1),
@@ -321,26 +337,32 @@ TEST(Sounds, AreShortMono16BitPcmAt44100HzPeakingNearMinusOneDbfsWithoutClicks) 
 // The first full-name record, read as the game's font installation reads it: every byte of 32
 // or more is one character, so a UTF-16 name loses its zero bytes.
 std::optional<QString> firstFullName(const QByteArray& font) {
-    if (font.size() < 12)
+    if (font.size() < 12) {
         return std::nullopt;
+    }
     const std::uint32_t tables = be(font, 4, 2);
     for (std::uint32_t i = 0; i < tables; ++i) {
         const qsizetype entry = 12 + 16 * static_cast<qsizetype>(i);
-        if (entry + 16 > font.size())
+        if (entry + 16 > font.size()) {
             return std::nullopt;
-        if (font.mid(entry, 4).toLower() != "name")
+        }
+        if (font.mid(entry, 4).toLower() != "name") {
             continue;
+        }
         const qsizetype t = be(font, entry + 8, 4) & 0xFFFFFF;
         const std::uint32_t count = be(font, t + 2, 2);
         const qsizetype strings = t + be(font, t + 4, 2);
         for (std::uint32_t r = 0; r < count; ++r) {
             const qsizetype rec = t + 6 + 12 * static_cast<qsizetype>(r);
-            if (be(font, rec + 6, 2) != 4)
+            if (be(font, rec + 6, 2) != 4) {
                 continue;
+            }
             QString name;
-            for (char c : font.mid(strings + be(font, rec + 10, 2), be(font, rec + 8, 2)))
-                if (static_cast<unsigned char>(c) >= 32)
+            for (char c : font.mid(strings + be(font, rec + 10, 2), be(font, rec + 8, 2))) {
+                if (static_cast<unsigned char>(c) >= 32) {
                     name += QChar(static_cast<unsigned char>(c));
+                }
+            }
             return name;
         }
     }
@@ -356,8 +378,9 @@ TEST(Fonts, ShipATrueTypeFaceWhoseFullNameIsGarthHandBesideItsLicence) {
     const QString licence = QString::fromUtf8(readAll(pathOf("Polices/OFL.txt")));
     EXPECT_TRUE(licence.contains("SIL OPEN FONT LICENSE Version 1.1"));
     EXPECT_TRUE(licence.contains("Copyright (c) 2011, Pablo Impallari"));
-    for (const QString& entry : QDir(pathOf("Polices")).entryList(QDir::Files))
+    for (const QString& entry : QDir(pathOf("Polices")).entryList(QDir::Files)) {
         EXPECT_TRUE(entry.endsWith(".ttf") || entry == "OFL.txt") << entry.toStdString();
+    }
 }
 
 // Every icon is a PNG of its size with a transparent ground. Up to 32 px the tile sits on the
@@ -373,7 +396,7 @@ TEST(Icons, AreDrawnAtEverySizeOfTheThemeAndSmallOnesOnThePixelGrid) {
         ASSERT_EQ(icon.size(), QSize(size, size));
         EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
         int painted = 0, partial = 0, dark = 0, light = 0;
-        for (int y = 0; y < size; ++y)
+        for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
                 const QRgb p = icon.pixel(x, y);
                 if (qAlpha(p) == 255) {
@@ -384,6 +407,7 @@ TEST(Icons, AreDrawnAtEverySizeOfTheThemeAndSmallOnesOnThePixelGrid) {
                     ++partial;
                 }
             }
+        }
         EXPECT_GT(painted, size * size / 5);
         EXPECT_GE(dark, 8) << "pips and edges";
         EXPECT_GT(light, dark / 2) << "the tile's face";

@@ -9,9 +9,8 @@
 #include "scripted_random.h"
 #include "seat_view.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <ctime>
 #include <vector>
 

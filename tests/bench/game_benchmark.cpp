@@ -6,9 +6,8 @@
 #include "random_player.h"
 #include "test_table.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <memory>
 #include <random>
 #include <vector>

@@ -44,8 +44,9 @@ QRgb At(const QImage& shot, QPoint point) {
 } // namespace
 
 TEST(RealProgram, PlaysFromTheRulesScreenToQuitAndKeepsItsSettings) {
-    if (const QString missing = XSession::MissingTools(); !missing.isEmpty())
+    if (const QString missing = XSession::MissingTools(); !missing.isEmpty()) {
         GTEST_SKIP() << "missing " << missing.toStdString();
+    }
     const QImage fond(ExeDir() + "graphs/jeu/model2/fond.bmp");
     ASSERT_FALSE(fond.isNull()) << "the asset tree lies beside the program";
 
@@ -61,9 +62,10 @@ TEST(RealProgram, PlaysFromTheRulesScreenToQuitAndKeepsItsSettings) {
     // Window lists show the program's own icon, drawn for their sizes.
     const QStringList iconSizes =
         session.WindowIconSizes(session.VisibleWindows(RulesScreenTitle).first());
-    for (const char* size : {"16x16", "32x32", "48x48"})
+    for (const char* size : {"16x16", "32x32", "48x48"}) {
         EXPECT_TRUE(iconSizes.contains(size))
             << size << " in " << iconSizes.join(' ').toStdString();
+    }
     session.Click(panel + MugginsPicture);
     session.Click(panel + RulesPlayPicture);
     ASSERT_TRUE(XSession::PollUntil(
@@ -74,9 +76,11 @@ TEST(RealProgram, PlaysFromTheRulesScreenToQuitAndKeepsItsSettings) {
     const bool tableShown = XSession::PollUntil(
         [&] {
             shot = session.Screenshot();
-            for (QPoint corner : FreeCorners)
-                if (At(shot, panel + corner) != fond.pixel(corner))
+            for (QPoint corner : FreeCorners) {
+                if (At(shot, panel + corner) != fond.pixel(corner)) {
                     return false;
+                }
+            }
             return true;
         },
         StepMs);
@@ -112,8 +116,9 @@ TEST(RealProgram, PlaysFromTheRulesScreenToQuitAndKeepsItsSettings) {
 // a click on the hint still chooses the rule, as it does on a desktop where hints let the mouse
 // through.
 TEST(RealProgram, ChoosesTheRuleClickedThroughThePicturesHint) {
-    if (const QString missing = XSession::MissingTools(); !missing.isEmpty())
+    if (const QString missing = XSession::MissingTools(); !missing.isEmpty()) {
         GTEST_SKIP() << "missing " << missing.toStdString();
+    }
     XSession session;
     ASSERT_TRUE(session.StartServer(Screen));
     ASSERT_TRUE(session.StartProgram(QStringLiteral(MARVOLE_EXECUTABLE)));
@@ -182,8 +187,9 @@ QSettings StoredOptions(const XSession& session) {
 // screen's Quitter, a logout's SIGTERM, a SIGKILL. The dialog's title is "Options" alone, and
 // "Jouer", clicked before, lights at the first hover when the rules screen comes back.
 TEST(RealProgram, KeepsTheChoicesAcceptedHoweverItEnds) {
-    if (const QString missing = XSession::MissingTools(); !missing.isEmpty())
+    if (const QString missing = XSession::MissingTools(); !missing.isEmpty()) {
         GTEST_SKIP() << "missing " << missing.toStdString();
+    }
     const QStringList sets =
         QDir(ExeDir() + "Dominos")
             .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
@@ -217,11 +223,13 @@ TEST(RealProgram, KeepsTheChoicesAcceptedHoweverItEnds) {
 
     // Another set, then Règles, then that screen's Quitter.
     startToTheTable();
-    if (HasFatalFailure())
+    if (HasFatalFailure()) {
         return;
+    }
     inOptions([&] { session.Click(options.firstSet); });
-    if (HasFatalFailure())
+    if (HasFatalFailure()) {
         return;
+    }
     session.Click(panel + RulesButton);
     ASSERT_TRUE(XSession::PollUntil(
         [&] { return !session.VisibleWindows(RulesScreenTitle).isEmpty(); }, StepMs));
@@ -237,8 +245,9 @@ TEST(RealProgram, KeepsTheChoicesAcceptedHoweverItEnds) {
 
     // The next start shows that set; sound off, then SIGTERM.
     startToTheTable();
-    if (HasFatalFailure())
+    if (HasFatalFailure()) {
         return;
+    }
     EXPECT_TRUE(XSession::PollUntil(
         [&] {
             return At(session.Screenshot(), panel + FirstStockTile) ==
@@ -247,19 +256,22 @@ TEST(RealProgram, KeepsTheChoicesAcceptedHoweverItEnds) {
         StepMs))
         << "the stock shows the back of " << sets.first().toStdString();
     inOptions([&] { session.Click(options.soundBox); });
-    if (HasFatalFailure())
+    if (HasFatalFailure()) {
         return;
+    }
     session.TerminateProgram();
     ASSERT_TRUE(session.WaitForProgramEnd(StepMs)) << "SIGTERM closes the program";
     EXPECT_EQ(StoredOptions(session).value("Options/WantSound").toString(), "0");
 
     // Sound on again, then SIGKILL: nothing is lost either.
     startToTheTable();
-    if (HasFatalFailure())
+    if (HasFatalFailure()) {
         return;
+    }
     inOptions([&] { session.Click(options.soundBox); });
-    if (HasFatalFailure())
+    if (HasFatalFailure()) {
         return;
+    }
     session.KillProgram();
     ASSERT_TRUE(session.WaitForProgramEnd(StepMs));
     QSettings stored = StoredOptions(session);
@@ -270,8 +282,9 @@ TEST(RealProgram, KeepsTheChoicesAcceptedHoweverItEnds) {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Listing the tests needs no display.
-    if (GTEST_FLAG_GET(list_tests))
+    if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();
+    }
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -44,8 +44,9 @@ bool CopyTree(const QString& from, const QString& to) {
     while (it.hasNext()) {
         const QString file = it.next();
         const QString target = to + '/' + QDir(from).relativeFilePath(file);
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target)) {
             return false;
+        }
     }
     QFile::setPermissions(to + '/' + QFileInfo(MARVOLE_EXECUTABLE).fileName(),
                           QFile::permissions(MARVOLE_EXECUTABLE));
@@ -56,8 +57,9 @@ bool CopyTree(const QString& from, const QString& to) {
 // rate at 24, byte rate at 28, data size at 40).
 bool Damage(const QString& file, const std::function<void(QByteArray&)>& change) {
     QFile wav(file);
-    if (!wav.open(QIODevice::ReadOnly))
+    if (!wav.open(QIODevice::ReadOnly)) {
         return false;
+    }
     QByteArray bytes = wav.readAll();
     wav.close();
     change(bytes);
@@ -78,9 +80,9 @@ public:
         server_.setProcessEnvironment(env_);
         server_.setProcessChannelMode(QProcess::MergedChannels);
         server_.setStandardOutputFile(QProcess::nullDevice());
-        server_.start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1",
-                                     "--disallow-exit", "-L", "module-null-sink", "-L",
-                                     "module-native-protocol-unix"});
+        server_.start("pulseaudio",
+                      {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "-L",
+                       "module-null-sink", "-L", "module-native-protocol-unix"});
         return server_.waitForStarted(StepMs) &&
                XSession::PollUntil([&] { return Ask({"info"}).contains("Server"); }, StepMs);
     }
@@ -115,11 +117,14 @@ private:
 } // namespace
 
 TEST(RealProgram, GoesOnThroughDamagedSoundsAndAFrozenDeadAndReturningSoundServer) {
-    if (const QString missing = XSession::MissingTools(); !missing.isEmpty())
+    if (const QString missing = XSession::MissingTools(); !missing.isEmpty()) {
         GTEST_SKIP() << "missing " << missing.toStdString();
-    for (const char* tool : {"pulseaudio", "pactl"})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
+    }
+    for (const char* tool : {"pulseaudio", "pactl"}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty()) {
             GTEST_SKIP() << "missing " << tool;
+        }
+    }
 
     QTemporaryDir copy;
     ASSERT_TRUE(CopyTree(QFileInfo(MARVOLE_EXECUTABLE).absolutePath(), copy.path()));
@@ -161,11 +166,11 @@ TEST(RealProgram, GoesOnThroughDamagedSoundsAndAFrozenDeadAndReturningSoundServe
     const bool turned = session.ClickUntilItChanges(panel + FirstStockTile, 4, StepMs / 4);
     EXPECT_TRUE(turned) << "the window answers while the sound server is frozen";
     session.Click(panel + OptionsButton);
-    EXPECT_TRUE(XSession::PollUntil(
-        [&] { return !session.VisibleWindows(OptionsTitle).isEmpty(); }, StepMs));
+    EXPECT_TRUE(XSession::PollUntil([&] { return !session.VisibleWindows(OptionsTitle).isEmpty(); },
+                                    StepMs));
     session.Key("Escape");
-    EXPECT_TRUE(XSession::PollUntil(
-        [&] { return session.VisibleWindows(OptionsTitle).isEmpty(); }, StepMs));
+    EXPECT_TRUE(XSession::PollUntil([&] { return session.VisibleWindows(OptionsTitle).isEmpty(); },
+                                    StepMs));
 
     sound.Signal(SIGCONT);
     EXPECT_TRUE(XSession::PollUntil([&] { return sound.ProgramPlaysHere(); }, ReconnectMs))
@@ -174,12 +179,12 @@ TEST(RealProgram, GoesOnThroughDamagedSoundsAndAFrozenDeadAndReturningSoundServe
     // Dead server: the window still answers; a new server is found by itself.
     sound.Kill();
     session.Click(panel + OptionsButton);
-    EXPECT_TRUE(XSession::PollUntil(
-        [&] { return !session.VisibleWindows(OptionsTitle).isEmpty(); }, StepMs))
+    EXPECT_TRUE(XSession::PollUntil([&] { return !session.VisibleWindows(OptionsTitle).isEmpty(); },
+                                    StepMs))
         << "the window answers without a sound server";
     session.Key("Escape");
-    EXPECT_TRUE(XSession::PollUntil(
-        [&] { return session.VisibleWindows(OptionsTitle).isEmpty(); }, StepMs));
+    EXPECT_TRUE(XSession::PollUntil([&] { return session.VisibleWindows(OptionsTitle).isEmpty(); },
+                                    StepMs));
     SoundServer again(session.Environment());
     ASSERT_TRUE(again.Start());
     EXPECT_TRUE(XSession::PollUntil([&] { return again.ProgramPlaysHere(); }, ReconnectMs))

@@ -15,8 +15,9 @@ constexpr int PollStepMs = 100;
 } // namespace
 
 XSession::XSession() {
-    for (const char* folder : {"config", "data", "runtime"})
+    for (const char* folder : {"config", "data", "runtime"}) {
         QDir(home_.path()).mkpath(folder);
+    }
     QFile::setPermissions(home_.path() + "/runtime",
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -37,9 +38,11 @@ XSession::~XSession() {
 
 QString XSession::MissingTools() {
     QStringList missing;
-    for (const char* tool : {"Xvfb", "xdotool", "import", "xprop"})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
+    for (const char* tool : {"Xvfb", "xdotool", "import", "xprop"}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty()) {
             missing << tool;
+        }
+    }
     return missing.join(", ");
 }
 
@@ -48,8 +51,9 @@ bool XSession::StartServer(QSize screen) {
     server_.start("Xvfb", {"-displayfd", "1", "-screen", "0",
                            QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
                            "-nolisten", "tcp", "-noreset"});
-    if (!server_.waitForStarted(ServerStartMs))
+    if (!server_.waitForStarted(ServerStartMs)) {
         return false;
+    }
     QElapsedTimer clock;
     clock.start();
     QByteArray out;
@@ -59,8 +63,9 @@ bool XSession::StartServer(QSize screen) {
     }
     bool ok = false;
     const int number = out.trimmed().toInt(&ok);
-    if (!ok)
+    if (!ok) {
         return false;
+    }
     display_ = QStringLiteral(":%1").arg(number);
     return true;
 }
@@ -143,8 +148,9 @@ bool XSession::ClickUntilItChanges(QPoint screenPoint, int attempts, int timeout
                 return now.valid(screenPoint) && now.pixel(screenPoint) != was;
             },
             timeoutMs);
-        if (changed)
+        if (changed) {
             return true;
+        }
     }
     return false;
 }
@@ -177,8 +183,9 @@ bool XSession::PollUntil(const std::function<bool()>& condition, int timeoutMs) 
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
+        if (clock.elapsed() > timeoutMs) {
             return false;
+        }
         QThread::msleep(PollStepMs);
     }
     return true;

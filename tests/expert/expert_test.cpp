@@ -3,9 +3,8 @@
 #include "scripted_random.h"
 #include "seat_view.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -124,35 +123,42 @@ TEST(KnowledgeTracker, PassesAndDrawsMarkTheTilesThenHeld) {
     const int sixSix = 28, fiveOne = 17; // tile numbers of 6-6 and 5-1
     const Case cases[] = {
         {"a pass facing 3 and 5",
-         true, true,
+         true,
+         true,
          {{K::Pass, ComputerHand, 0, false, 3, 5}},
          std::vector<std::uint8_t>(7, threeFive)},
         {"the player's own pass tells nothing of the other hand",
-         true, true,
+         true,
+         true,
          {{K::Pass, PlayerHand, 0, false, 3, 5}},
          std::vector<std::uint8_t>(7, 0)},
         {"a pass on an empty chain tells nothing",
-         true, true,
+         true,
+         true,
          {{K::Pass, ComputerHand, 0, true, 3, 5}},
          std::vector<std::uint8_t>(7, 0)},
         {"a draw after a pass: the new tile is free",
-         true, true,
+         true,
+         true,
          {{K::Pass, ComputerHand, 0, false, 3, 5}, {K::Draw, ComputerHand, 0, false, 2, 2}},
          {twoThreeFive, twoThreeFive, twoThreeFive, twoThreeFive, twoThreeFive, twoThreeFive,
           twoThreeFive, 0}},
         {"a side that draws at will tells nothing by drawing",
-         true, false,
+         true,
+         false,
          {{K::Draw, ComputerHand, 0, false, 3, 5}},
          {0, 0, 0, 0, 0, 0, 0, 0}},
         {"a tile laid leaves the most marked tile that may have been it",
-         true, true,
+         true,
+         true,
          {{K::Pass, ComputerHand, 0, false, 3, 5},
           {K::Draw, ComputerHand, 0, false, 2, 2},
           {K::Lay, ComputerHand, fiveOne, false, 1, 4}},
          {twoThreeFive, twoThreeFive, twoThreeFive, twoThreeFive, twoThreeFive, twoThreeFive,
           twoThreeFive}},
         {"a tile every entry may have been leaves the oldest",
-         true, true,
+         true,
+         true,
          {{K::Draw, ComputerHand, 0, false, 3, 5}, {K::Lay, ComputerHand, sixSix, false, 6, 1}},
          {threeFive, threeFive, threeFive, threeFive, threeFive, threeFive, 0}},
     };

@@ -87,8 +87,9 @@ Bytes Font(const std::vector<std::string>& tags, const Bytes& nameTable,
         out.insert(out.end(), tag.begin(), tag.end());
         Put32(out, 0);
         std::string lower = tag;
-        for (char& ch : lower)
+        for (char& ch : lower) {
             ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        }
         Put32(out, lower == "name" ? (std::uint32_t(offsetHighByte) << 24) | tableAt : 0);
         Put32(out, static_cast<std::uint32_t>(nameTable.size()));
     }
@@ -125,8 +126,9 @@ void WriteFile(const QString& path, const Bytes& bytes) {
 
 Bytes ReadFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
+    }
     const QByteArray data = file.readAll();
     return Bytes(data.begin(), data.end());
 }
@@ -171,14 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
                  Font({"cmap", "NAME"}, NameTable({{Macintosh, FullName, Mac("Capital")}})),
                  "Capital"},
         NameCase{"top byte of the table offset ignored", "x.ttf",
-                 Font({"name"}, NameTable({{Macintosh, FullName, Mac("Masked")}}), 0xAB),
-                 "Masked"},
+                 Font({"name"}, NameTable({{Macintosh, FullName, Mac("Masked")}}), 0xAB), "Masked"},
         NameCase{"control bytes dropped", "x.ttf",
                  Font({"name"}, NameTable({{Macintosh, FullName, Mac("\tGarth\x01 Hand\x1f")}})),
                  "Garth Hand"},
         NameCase{"Windows-1252 bytes", "x.ttf",
-                 Font({"name"}, NameTable({{Macintosh, FullName, Mac("Caf\xE9 \x80")}})),
-                 "Café €"},
+                 Font({"name"}, NameTable({{Macintosh, FullName, Mac("Caf\xE9 \x80")}})), "Café €"},
         NameCase{"no naming table", "Garth.Hand.ttf", Font({"cmap", "head"}, {}), "garth"},
         NameCase{"no full-name record", "Garth.Hand.ttf",
                  Font({"name"}, NameTable({{Macintosh, Family, Mac("Garth")}})), "garth"},
@@ -189,10 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"table count lying past the end", "Lying.ttf", With(Font({"cmap"}, {}), 4, 1000),
                  "lying"},
         NameCase{"naming table offset past the end", "Far.ttf", Font({"name"}, {}), "far"},
-        NameCase{
-            "record count lying past the end", "Count.ttf",
-            With(Font({"name"}, NameTable({{Macintosh, Family, Mac("F")}})), 12 + 16 + 2, 500),
-            "count"},
+        NameCase{"record count lying past the end", "Count.ttf",
+                 With(Font({"name"}, NameTable({{Macintosh, Family, Mac("F")}})), 12 + 16 + 2, 500),
+                 "count"},
         NameCase{"string longer than the file", "Long.ttf",
                  With(GarthHand(), GarthLengthAt, 0xFFFF), "long"},
         NameCase{"string storage past the end", "Storage.ttf",
@@ -202,8 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"no dot in the file name", "Garth", {}, ""}),
     [](const testing::TestParamInfo<NameCase>& info) {
         std::string name;
-        for (char ch : std::string(info.param.name))
+        for (char ch : std::string(info.param.name)) {
             name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        }
         return name;
     });
 

@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QTemporaryDir>
-
 #include <cstddef>
 #include <cstdint>
 

@@ -3,9 +3,8 @@
 
 #include "test_table.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <utility>
 

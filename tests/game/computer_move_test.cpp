@@ -4,7 +4,6 @@
 #include "test_table.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 
 namespace {

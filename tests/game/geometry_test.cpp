@@ -4,9 +4,7 @@
 #include "chain_geometry.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
-
 #include <string>
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <ostream>
 
 namespace {
@@ -162,19 +161,18 @@ INSTANTIATE_TEST_SUITE_P(
                        0,
                        0,
                        C},
-        SettlementCase{
-            "BlockedRule1PlayerHasFewerPips",
-            RuleDoubleSixPoints,
-            6,
-            {TileOf(5, 5), TileOf(3, 1)},
-            {TileOf(5, 4)},
-            {"bloq"},
-            {"Manche bloquée ! [2000]"},
-            {"Manche bloquée... Vous avez gagné cette manche car il me reste 14 points, "
-             "et vous, 9."},
-            0,
-            0,
-            P},
+        SettlementCase{"BlockedRule1PlayerHasFewerPips",
+                       RuleDoubleSixPoints,
+                       6,
+                       {TileOf(5, 5), TileOf(3, 1)},
+                       {TileOf(5, 4)},
+                       {"bloq"},
+                       {"Manche bloquée ! [2000]"},
+                       {"Manche bloquée... Vous avez gagné cette manche car il me reste 14 points, "
+                        "et vous, 9."},
+                       0,
+                       0,
+                       P},
         SettlementCase{"BlockedRule1EqualPipsIsADraw",
                        RuleDoubleSixPoints,
                        6,

@@ -18,7 +18,6 @@
 #include <QImage>
 #include <QScreen>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

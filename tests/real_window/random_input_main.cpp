@@ -22,7 +22,6 @@
 #include <QImage>
 #include <QScreen>
 #include <QTextStream>
-
 #include <algorithm>
 #include <cstdio>
 #include <memory>

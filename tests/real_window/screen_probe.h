@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
-
 #include <functional>
 #include <optional>
 

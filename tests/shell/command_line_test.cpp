@@ -3,7 +3,6 @@
 #include "command_line.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <ostream>
 #include <string>
@@ -21,8 +20,9 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
-    for (const char* argument : c.arguments)
+    for (const char* argument : c.arguments) {
         *os << '[' << argument << ']';
+    }
 }
 
 CommandLine Parse(std::vector<const char*> arguments) {
@@ -48,21 +48,32 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"-v"}, Action::PrintVersion, std::nullopt, ""},
         Case{{"--help"}, Action::PrintHelp, std::nullopt, ""},
         Case{{"--rule", "2", "-h"}, Action::PrintHelp, std::nullopt, ""},
-        Case{{"--rule", "1"}, Action::Play, 0, ""},
-        Case{{"--rule=4"}, Action::Play, 3, ""},
+        Case{{"--rule", "1"}, Action::Play, 0, ""}, Case{{"--rule=4"}, Action::Play, 3, ""},
         Case{{"-r", "3"}, Action::Play, 2, ""},
         Case{{"--rule", "1", "--rule", "2"}, Action::Play, 1, ""},
-        Case{{"--rule", "0"}, Action::Refuse, std::nullopt,
+        Case{{"--rule", "0"},
+             Action::Refuse,
+             std::nullopt,
              "règle inconnue : « 0 » (choisissez un numéro de 1 à 4)"},
-        Case{{"--rule=5"}, Action::Refuse, std::nullopt,
+        Case{{"--rule=5"},
+             Action::Refuse,
+             std::nullopt,
              "règle inconnue : « 5 » (choisissez un numéro de 1 à 4)"},
-        Case{{"--rule", "2x"}, Action::Refuse, std::nullopt,
+        Case{{"--rule", "2x"},
+             Action::Refuse,
+             std::nullopt,
              "règle inconnue : « 2x » (choisissez un numéro de 1 à 4)"},
-        Case{{"--rule="}, Action::Refuse, std::nullopt,
+        Case{{"--rule="},
+             Action::Refuse,
+             std::nullopt,
              "règle inconnue : «  » (choisissez un numéro de 1 à 4)"},
-        Case{{"--rule", "99999999999999999999"}, Action::Refuse, std::nullopt,
+        Case{{"--rule", "99999999999999999999"},
+             Action::Refuse,
+             std::nullopt,
              "règle inconnue : « 99999999999999999999 » (choisissez un numéro de 1 à 4)"},
-        Case{{"--rule"}, Action::Refuse, std::nullopt,
+        Case{{"--rule"},
+             Action::Refuse,
+             std::nullopt,
              "l'option --rule attend un numéro de règle (1 à 4)"},
         Case{{"--regle", "2"}, Action::Refuse, std::nullopt, "option inconnue : --regle"},
         Case{{"partie"}, Action::Refuse, std::nullopt, "option inconnue : partie"},
@@ -72,8 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OptionTexts, NameTheProgramItsVersionEveryOptionAndTheWayToTheHelp) {
     EXPECT_EQ(CommandLine::VersionText(), std::string("marvole ") + MARVOLE_VERSION + "\n");
     const std::string help = CommandLine::HelpText();
-    for (const char* option : {"--rule N", "--help", "--version", "le Bergen game"})
+    for (const char* option : {"--rule N", "--help", "--version", "le Bergen game"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
     EXPECT_EQ(help.back(), '\n');
     EXPECT_EQ(Parse({"-x"}).RefusalText(),
               "marvole : option inconnue : -x\n"

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
 #include <ostream>
 
 namespace {
@@ -45,8 +44,9 @@ class DataFolderOf : public Prefix, public ::testing::WithParamInterface<Layout>
 TEST_P(DataFolderOf, IsBesideTheExecutableFirstThenUnderShare) {
     const Layout& layout = GetParam();
     MakeFolder(layout.executableIn);
-    if (layout.treeAt)
+    if (layout.treeAt) {
         MakeFolder(QString(layout.treeAt) + "/graphs");
+    }
     EXPECT_EQ(DataFolder(Path(layout.executableIn) + '/'), Path(layout.expected) + '/');
 }
 

@@ -50,8 +50,9 @@ void FixtureTree::WriteSounds(const QStringList& names) const {
 }
 
 QColor FirstPixel(const QPixmap& picture) {
-    if (picture.isNull())
+    if (picture.isNull()) {
         return QColor();
+    }
     return picture.toImage().pixelColor(0, 0);
 }
 

@@ -28,8 +28,9 @@ protected:
             QWindow* window = dialog.windowHandle();
             check(window);
             checked = true;
-            if (dialog.isVisible())
+            if (dialog.isVisible()) {
                 QTest::mouseClick(window, Qt::LeftButton, {}, OkCentre());
+            }
         });
         dialog.ShowMessage(text, at);
         return checked;
@@ -66,8 +67,9 @@ TEST_F(MessageDialog, ShowsItsTextAtTheGivenPlaceEachTime) {
 
 TEST_F(MessageDialog, OnlyTheOkPictureClosesIt) {
     EXPECT_TRUE(ShowWhile("Perdu !", QPoint(0, 0), [&](QWindow* window) {
-        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
             QTest::keyClick(window, key);
+        }
         QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(20, 20));
         QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(270, 160));
         dialog.close();

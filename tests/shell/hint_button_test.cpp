@@ -56,9 +56,8 @@ TEST(HintButton, OfferedOnlyOnThePlayersTurnAndMovesNothingInTheGame) {
         EXPECT_FALSE(form.HintBtn->isHidden());
         const auto tiles = game.Tiles;
         const Decision move = game.Hint();
-        const QRect before = move.What == Decision::Kind::Lay
-                                 ? form.Tiles->Image(move.Tile)->geometry()
-                                 : QRect();
+        const QRect before =
+            move.What == Decision::Kind::Lay ? form.Tiles->Image(move.Tile)->geometry() : QRect();
         const QString comment = form.Comment->text();
         QTest::keyClick(&form, Qt::Key_H);
         EXPECT_TRUE(form.Hint->Showing());

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QTimer>
-
 #include <cstdio>
 
 namespace {

@@ -48,8 +48,9 @@ protected:
         store.clear();
         store.sync();
         TSleeper::ResumeWaits();
-        for (int rule = 0; rule < 4; ++rule)
+        for (int rule = 0; rule < 4; ++rule) {
             tree.WriteSkin(rule);
+        }
         tree.Remove("graphs/jeu/model3/opt_C.bmp");
         tree.Remove("graphs/jeu/model3/play_act.bmp");
         tree.WritePicture("graphs/message/OK_message.bmp", QSize(121, 51), Qt::green);
@@ -64,8 +65,9 @@ protected:
         WhenModal([&form, choice, ok](QWidget*) {
             if (!choice.isEmpty()) {
                 const auto rows = form.Options->ListBox->findItems(choice, Qt::MatchExactly);
-                if (!rows.isEmpty())
+                if (!rows.isEmpty()) {
                     form.Options->ListBox->setCurrentItem(rows.first());
+                }
             }
             Click(ok ? form.Options->btnOk : form.Options->btnCancel);
         });
@@ -74,8 +76,9 @@ protected:
 
     static QList<QRect> TileRects(TForm1& form) {
         QList<QRect> rects;
-        for (int k = 1; k <= 28; ++k)
+        for (int k = 1; k <= 28; ++k) {
             rects << form.Tiles->Image(k)->geometry();
+        }
         return rects;
     }
 
@@ -141,8 +144,9 @@ TEST_F(Table, SayShowsItsTextUnderTheHourglassAndEndsWithTheDefaultCursor) {
     QGuiApplication::setOverrideCursor(Qt::IBeamCursor);
     Qt::CursorShape during = Qt::ArrowCursor;
     QTimer::singleShot(10, [&] {
-        if (const QCursor* cursor = QGuiApplication::overrideCursor())
+        if (const QCursor* cursor = QGuiApplication::overrideCursor()) {
             during = cursor->shape();
+        }
     });
     form->Say("A moi !", 60);
     EXPECT_EQ(during, Qt::WaitCursor);
@@ -436,13 +440,15 @@ TEST_F(Table, EndingTheProgramDuringAMatchUnwindsItAtOnceAndWritesTheSettings) {
         // Once the match waits for the player: in the tile wait, or with the message open.
         QTimer watcher;
         watcher.callOnTimeout(form.get(), [&] {
-            if (c.rule == 3 && !form->GraphMess->isVisible())
+            if (c.rule == 3 && !form->GraphMess->isVisible()) {
                 return;
+            }
             watcher.stop();
-            if (c.byQuitButton)
+            if (c.byQuitButton) {
                 form->Button4Click();
-            else
+            } else {
                 form->close();
+            }
         });
         watcher.start(50);
         form->Button1Click();
@@ -465,8 +471,9 @@ TEST_F(Table, AnotherTileSetFromTheOptionsRepaintsEveryTileWhereItLies) {
     ChooseInOptions(*form, "Vert", true);
     EXPECT_EQ(form->DominosFolder, "Vert");
     EXPECT_EQ(TileRects(*form), before);
-    for (int k = 1; k <= 28; ++k)
+    for (int k = 1; k <= 28; ++k) {
         EXPECT_EQ(FirstPixel(form->Tiles->Image(k)->Picture()), QColor(Qt::darkGreen)) << k;
+    }
 }
 
 TEST_F(Table, TheOptionsReloadNothingOnAnnulerOrOnTheSameSet) {
@@ -501,8 +508,9 @@ class PaintedArea : public QObject {
 public:
     explicit PaintedArea(QWidget* widget) { widget->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             Region += static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
     QRegion Region;

@@ -38,8 +38,9 @@ TEST_F(SettingsFile, AMissingFileGivesRuleZeroSoundOnAndModel03) {
 
 TEST_F(SettingsFile, OddStoredValuesReadAsValidSettings) {
     const StoredValues cases[] = {
-        {"2", "0", "1", 2, false, 1},   {"3", "1", "0", 3, true, 0},  {"abc", "2", "2", 0, true, 0},
-        {"7", "x", "x", 0, true, 0},    {"-1", "-5", "-1", 0, true, 0}, {"", "", "", 0, true, 0},
+        {"2", "0", "1", 2, false, 1},     {"3", "1", "0", 3, true, 0},
+        {"abc", "2", "2", 0, true, 0},    {"7", "x", "x", 0, true, 0},
+        {"-1", "-5", "-1", 0, true, 0},   {"", "", "", 0, true, 0},
         {" 1 ", "0", " 1 ", 1, false, 1}, {"1.5", "1", "0.5", 0, true, 0},
     };
     for (const StoredValues& c : cases) {

@@ -22,12 +22,14 @@ protected:
 
 TEST_F(SoundTable, EveryEffectPlaysItsOwnFileWithoutWaiting) {
     ASSERT_EQ(SoundEffects::Names().size(), 14);
-    for (const QString& name : SoundEffects::Names())
+    for (const QString& name : SoundEffects::Names()) {
         effects.Play(name);
+    }
     ASSERT_EQ(device.Background.size(), 14);
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < 14; ++i) {
         EXPECT_EQ(device.Background[i],
                   tree.ExeDir() + "Sons/" + SoundEffects::Names()[i] + ".wav");
+    }
     EXPECT_TRUE(device.ToEnd.isEmpty());
 }
 

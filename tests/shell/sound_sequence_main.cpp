@@ -40,12 +40,13 @@ int main(int argc, char** argv) {
     clock.start();
     for (const QString& step : args.mid(2)) {
         const qint64 at = clock.elapsed();
-        if (step.startsWith('+'))
+        if (step.startsWith('+')) {
             QThread::msleep(step.mid(1).toULong());
-        else if (step.endsWith('!'))
+        } else if (step.endsWith('!')) {
             effects.PlayAndWait(step.chopped(1));
-        else
+        } else {
             effects.Play(step);
+        }
         std::printf("%6lld ms  %-10s held %lld ms\n", at, qPrintable(step), clock.elapsed() - at);
     }
     std::fflush(stdout);

@@ -127,7 +127,8 @@ void SoakHost::SetCommentText(const std::string& text) {
 }
 
 void SoakHost::SetScoreText(ScoreLabel label, const std::string& text) {
-    const int score = label == ScoreLabel::Label6 ? Watched->PlayerScore() : Watched->ComputerScore();
+    const int score =
+        label == ScoreLabel::Label6 ? Watched->PlayerScore() : Watched->ComputerScore();
     if (!ProgramTexts::IsScoreText(text) || text != std::to_string(score)) {
         Report(std::string(label == ScoreLabel::Label6 ? "Label6" : "Label5") + " shows \"" + text +
                "\" for a score of " + std::to_string(score));

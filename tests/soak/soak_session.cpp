@@ -224,8 +224,9 @@ private:
         } else if (Table.Rule() != RuleDoubleSix) {
             const int target = MatchTargets[static_cast<std::size_t>(Table.Rule())];
             if (std::max(Table.PlayerScore(), Table.ComputerScore()) < target) {
-                Fail("at the end of the match", "it ended at " + std::to_string(Table.PlayerScore()) +
-                                                    "/" + std::to_string(Table.ComputerScore()) +
+                Fail("at the end of the match", "it ended at " +
+                                                    std::to_string(Table.PlayerScore()) + "/" +
+                                                    std::to_string(Table.ComputerScore()) +
                                                     " short of " + std::to_string(target));
             }
         }

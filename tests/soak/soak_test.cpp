@@ -4,7 +4,6 @@
 #include "soak_session.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 

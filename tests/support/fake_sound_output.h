@@ -18,8 +18,8 @@ public:
         ToEnd << path;
     }
 
-    bool Device = true;   // what HasDevice answers
-    bool Playing = false; // what IsPlaying answers
+    bool Device = true;     // what HasDevice answers
+    bool Playing = false;   // what IsPlaying answers
     QStringList Calls;      // every request in order: "background X", "loop X" or "to end X"
     QStringList Background; // the files started in the background, looped or not
     QStringList ToEnd;      // the files played to their end

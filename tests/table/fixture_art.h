@@ -4,7 +4,6 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-
 #include <ostream>
 
 // Readable test output for Qt strings (found by argument-dependent lookup).

@@ -19,7 +19,6 @@
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
-
 #include <gtest/gtest.h>
 
 using namespace FixtureArt;
@@ -349,7 +348,7 @@ TEST_F(OptionsTest, TheLevelPageShowsTheStoredLevelAndOnlyOkWritesTheChoice) {
         int written;
     };
     const LevelCase cases[] = {
-        {0, true, true, false, 1},  {1, false, true, true, 0}, {1, false, false, true, 1},
+        {0, true, true, false, 1},  {1, false, true, true, 0},    {1, false, false, true, 1},
         {7, false, true, false, 0}, {-1, true, false, false, -1},
     };
     AddSet("Model 03");

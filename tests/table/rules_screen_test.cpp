@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace FixtureArt;
@@ -210,8 +209,9 @@ TEST_F(RulesScreenTest, WithoutAnyArtTheScreenStillChoosesAndPlays) {
         EXPECT_FALSE(screen.Image1->HasPicture());
         EXPECT_EQ(Highlighted(screen), "0000");
         // The three buttons stand in labelled pictures, at rest and under the pointer.
-        for (TKovaImage* button : {screen.KovaImage1, screen.KovaImage2, screen.KovaImage3})
+        for (TKovaImage* button : {screen.KovaImage1, screen.KovaImage2, screen.KovaImage3}) {
             EXPECT_TRUE(button->HasPicture());
+        }
         const QRgb atRest = PixelOf(screen.KovaImage1->Picture(), 99, 2);
         Click(screen.RulePictures[2]);
         MoveOnto(screen.KovaImage1);

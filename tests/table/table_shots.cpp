@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTabWidget>
-
 #include <cstdio>
 
 namespace {

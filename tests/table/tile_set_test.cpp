@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace FixtureArt;

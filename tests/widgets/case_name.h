@@ -8,13 +8,15 @@
 inline std::string CaseName(const std::string& description) {
     std::string name;
     for (char ch : description) {
-        if (std::isalnum(static_cast<unsigned char>(ch)))
+        if (std::isalnum(static_cast<unsigned char>(ch))) {
             name += ch;
-        else if (!name.empty() && name.back() != '_')
+        } else if (!name.empty() && name.back() != '_') {
             name += '_';
+        }
     }
-    while (!name.empty() && name.back() == '_')
+    while (!name.empty() && name.back() == '_') {
         name.pop_back();
+    }
     return name;
 }
 

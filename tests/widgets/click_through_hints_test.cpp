@@ -17,9 +17,11 @@ bool LetsTheMouseThrough(const QWidget& window) {
 }
 
 QWidget* ShownHint() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->windowType() == Qt::ToolTip && window->isVisible())
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowType() == Qt::ToolTip && window->isVisible()) {
             return window;
+        }
+    }
     return nullptr;
 }
 

@@ -85,9 +85,8 @@ TEST_F(TwoImages, RepeatedNotificationsFromTheToolkitStillCountOnePerCrossing) {
 TEST_F(TwoImages, AHandlerMayClearOrReplaceThePictureInsideEitherEvent) {
     QObject::connect(&left, &TKovaImage::OnMouseEnter,
                      [](TKovaImage* sender) { sender->ClearPicture(); });
-    QObject::connect(&left, &TKovaImage::OnMouseExit, [](TKovaImage* sender) {
-        sender->SetPicture(Filled(Qt::blue, Side, Side));
-    });
+    QObject::connect(&left, &TKovaImage::OnMouseExit,
+                     [](TKovaImage* sender) { sender->SetPicture(Filled(Qt::blue, Side, Side)); });
     MoveTo({10, 10});
     EXPECT_FALSE(left.HasPicture());
     MoveTo(outside);

@@ -11,8 +11,9 @@ constexpr int WaitMs = 2000;
 
 void SleeperWaitTwoSeconds(benchmark::State& state) {
     TSleeper sleeper;
-    for (auto _ : state)
+    for (auto _ : state) {
         sleeper.WaitFor(WaitMs);
+    }
 }
 BENCHMARK(SleeperWaitTwoSeconds)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 

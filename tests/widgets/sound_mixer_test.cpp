@@ -14,8 +14,9 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 void Put(Bytes& out, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i)
+    for (int i = 0; i < bytes; ++i) {
         out.push_back((v >> (8 * i)) & 0xFF);
+    }
 }
 
 // A plain WAV file; dataClaimed differs from samples.size() for a file cut short.
@@ -46,9 +47,11 @@ Bytes Wav(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std:
 // 16-bit samples, each given value repeated count times.
 Bytes Pcm16(std::initializer_list<std::int16_t> values, std::size_t count = 1) {
     Bytes out;
-    for (std::int16_t v : values)
-        for (std::size_t i = 0; i < count; ++i)
+    for (std::int16_t v : values) {
+        for (std::size_t i = 0; i < count; ++i) {
             Put(out, static_cast<std::uint16_t>(v), 2);
+        }
+    }
     return out;
 }
 
@@ -136,8 +139,9 @@ TEST(WavDecoder, PlaysWhatATruncatedFileHoldsAndEndsItWithoutAStep) {
     EXPECT_EQ(sound->Frames(), 4410u);
     EXPECT_EQ(Left(*sound, 0), 20000);
     EXPECT_EQ(Left(*sound, sound->Frames() - 1), 0);
-    for (std::size_t f = 1; f < sound->Frames(); ++f)
+    for (std::size_t f = 1; f < sound->Frames(); ++f) {
         ASSERT_LE(std::abs(Left(*sound, f) - Left(*sound, f - 1)), 200) << "frame " << f;
+    }
 }
 
 TEST(WavDecoder, CutsASoundLongerThanAnyEffectMayBe) {
@@ -157,15 +161,17 @@ std::vector<std::int16_t> Fill(SoundMixer& mixer, std::size_t frames,
                                SoundMixer::Events* events = nullptr) {
     std::vector<std::int16_t> out(frames * Channels, 1234);
     const SoundMixer::Events got = mixer.Fill(out.data(), frames);
-    if (events)
+    if (events) {
         *events = got;
+    }
     return out;
 }
 
 int LargestStep(const std::vector<std::int16_t>& out) {
     int largest = 0;
-    for (std::size_t i = Channels; i < out.size(); ++i)
+    for (std::size_t i = Channels; i < out.size(); ++i) {
         largest = std::max(largest, std::abs(out[i] - out[i - Channels]));
+    }
     return largest;
 }
 

@@ -18,8 +18,9 @@ void Put16(Bytes& out, std::uint16_t v) {
 }
 
 void Put32(Bytes& out, std::uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8)
+    for (int shift = 0; shift < 32; shift += 8) {
         out.push_back((v >> shift) & 0xFF);
+    }
 }
 
 // A chunk whose size field says claimed, followed by body (and a pad byte when body is odd).
@@ -27,8 +28,9 @@ Bytes Chunk(const char* id, const Bytes& body, std::uint32_t claimed) {
     Bytes out(id, id + 4);
     Put32(out, claimed);
     out.insert(out.end(), body.begin(), body.end());
-    if (body.size() % 2)
+    if (body.size() % 2) {
         out.push_back(0);
+    }
     return out;
 }
 
@@ -62,8 +64,9 @@ Bytes Extensible(std::uint16_t subFormat, std::uint16_t channels, std::uint32_t 
 
 Bytes Riff(const std::vector<Bytes>& chunks, const char* kind = "WAVE") {
     Bytes inner(kind, kind + 4);
-    for (const Bytes& chunk : chunks)
+    for (const Bytes& chunk : chunks) {
         inner.insert(inner.end(), chunk.begin(), chunk.end());
+    }
     Bytes out{'R', 'I', 'F', 'F'};
     Put32(out, static_cast<std::uint32_t>(inner.size()));
     out.insert(out.end(), inner.begin(), inner.end());
@@ -74,8 +77,9 @@ Bytes Riff(const std::vector<Bytes>& chunks, const char* kind = "WAVE") {
 // overwritten.
 Bytes Patched(Bytes body, std::size_t offset, std::uint32_t value) {
     const std::size_t width = offset == 12 ? 2 : 4;
-    for (std::size_t i = 0; i < width; ++i)
+    for (std::size_t i = 0; i < width; ++i) {
         body[offset + i] = (value >> (8 * i)) & 0xFF;
+    }
     return body;
 }
 
@@ -145,10 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"the lowest and highest rates are taken",
                  Riff({Chunk("fmt ", Fmt(1, 1, 192000, 8)), Chunk("data", Bytes(192, 0))}), 1, 1,
                  192000, 8, 44, 192, 1},
-        GoodCase{
-            "many channels of wide samples do not overflow",
-            Riff({Chunk("fmt ", Fmt(3, 1024, 192000, 64)), Chunk("data", Bytes(524288, 0))}), 3,
-            1024, 192000, 64, 44, 524288, 1}),
+        GoodCase{"many channels of wide samples do not overflow",
+                 Riff({Chunk("fmt ", Fmt(3, 1024, 192000, 64)), Chunk("data", Bytes(524288, 0))}),
+                 3, 1024, 192000, 64, 44, 524288, 1}),
     [](const testing::TestParamInfo<GoodCase>& info) { return CaseName(info.param.name); });
 
 struct BadCase {
@@ -191,12 +194,14 @@ INSTANTIATE_TEST_SUITE_P(
                 Riff({Chunk("fmt ", Fmt(1, 1, 192001, 8)), Chunk("data", Bytes(8, 0))})},
         BadCase{"the largest rate",
                 Riff({Chunk("fmt ", Fmt(1, 1, 0xFFFFFFFF, 8)), Chunk("data", Bytes(8, 0))})},
-        BadCase{"a byte rate that is not rate times frame",
-                Riff({Chunk("fmt ", Patched(Fmt(1, 2, 44100, 16), 8, 44100)), Chunk("data", Samples)})},
-        BadCase{"a block align that is not the frame",
-                Riff({Chunk("fmt ", Patched(Fmt(1, 2, 44100, 16), 12, 2)), Chunk("data", Samples)})},
-        BadCase{"a block align of zero",
-                Riff({Chunk("fmt ", Patched(Fmt(1, 1, 8000, 8), 12, 0)), Chunk("data", Bytes(8, 0))})},
+        BadCase{
+            "a byte rate that is not rate times frame",
+            Riff({Chunk("fmt ", Patched(Fmt(1, 2, 44100, 16), 8, 44100)), Chunk("data", Samples)})},
+        BadCase{
+            "a block align that is not the frame",
+            Riff({Chunk("fmt ", Patched(Fmt(1, 2, 44100, 16), 12, 2)), Chunk("data", Samples)})},
+        BadCase{"a block align of zero", Riff({Chunk("fmt ", Patched(Fmt(1, 1, 8000, 8), 12, 0)),
+                                               Chunk("data", Bytes(8, 0))})},
         BadCase{"an extensible header whose byte rate disagrees",
                 Riff({Chunk("fmt ", Patched(Extensible(1, 2, 8000, 16), 8, 1)),
                       Chunk("data", Bytes(8, 0))})},
