@@ -3,6 +3,7 @@
 #include "chain_geometry.h"
 #include "domino.h"
 #include "game_host.h"
+#include "match_observer.h"
 #include "random_source.h"
 #include "table_layout.h"
 
@@ -30,12 +31,13 @@ public:
 
     // --- layout of the 800x600 table, in table pixels ----------------------------------------
     static constexpr int StockLeft = TableLayout::StockCorner.X; // left of stock column 0
-    static constexpr int StockTop = TableLayout::StockCorner.Y;   // top of stock row 0
-    static constexpr int CellWidth = TableLayout::CellWidth;      // pitch of columns and slots
-    static constexpr int CellHeight = TableLayout::CellHeight;    // pitch of stock rows
+    static constexpr int StockTop = TableLayout::StockCorner.Y;  // top of stock row 0
+    static constexpr int CellWidth = TableLayout::CellWidth;     // pitch of columns and slots
+    static constexpr int CellHeight = TableLayout::CellHeight;   // pitch of stock rows
     static constexpr int ComputerHandLeft = TableLayout::ComputerHandCorner.X;
     static constexpr int ComputerHandTop = TableLayout::ComputerHandCorner.Y;
-    static constexpr int TableLeft = TableLayout::ChainArea.Left; // the chain's first tile lies here
+    static constexpr int TableLeft =
+        TableLayout::ChainArea.Left; // the chain's first tile lies here
     static constexpr int TableTop = TableLayout::ChainArea.Top;
     static constexpr int TableRight = TableLayout::ChainArea.Right();
     static constexpr int TableBottom = TableLayout::ChainArea.Bottom();
@@ -59,8 +61,10 @@ public:
     int Rule() const { return rule_; }
     // The rule of the next match; chosen on the rules screen or read from the settings.
     void SetRule(int rule) { rule_ = rule; }
-    int PlayerScore() const { return playerScore_; } // shown in Label6; under rule 0 the tiles
-                                                     // the player laid
+    int PlayerScore() const {
+        return playerScore_;
+    }                                                    // shown in Label6; under rule 0 the tiles
+                                                         // the player laid
     int ComputerScore() const { return computerScore_; } // shown in Label5
     bool Abandoned() const { return abandoned_; }
     int RoundNumber() const { return roundNumber_; }
@@ -78,6 +82,10 @@ public:
 
     // True from the start of Button1Click until it returns.
     bool MatchRunning() const { return running_; }
+    // Told of every match as Button1Click returns; none: nobody is told.
+    void SetMatchObserver(MatchObserver* observer) { observer_ = observer; }
+    // Rounds of the current (or last) match played to their settlement.
+    int RoundsPlayed() const { return roundsPlayed_; }
     // Tile numbers from the bottom of the stacking order to the top.
     const std::vector<int>& StackingOrder() const { return stacking_; }
     // The topmost tile whose image contains (x, y) (left/top edges inside, right/bottom
@@ -174,7 +182,9 @@ private:
     void ComputerPasses();
     bool RoundBlocked() const;
     void SettleEmptiedHand(::Location winner);
+    void RevealComputerHand();
     void PlayRounds();
+    MatchRecord Outcome() const;
     bool DrawForTheStart(int& ComputerMark, int& PlayerMark);
     void WaitForPlayer(const std::function<bool()>& actionTaken);
     void EndPress();
@@ -202,6 +212,8 @@ private:
     TileSizes sizes_;
     std::vector<int> stacking_;
     bool running_ = false;
+    MatchObserver* observer_ = nullptr;
+    int roundsPlayed_ = 0;
     int rule_ = RuleDoubleSix;
     int playerScore_ = 0;
     int computerScore_ = 0;
