@@ -5,6 +5,8 @@
 #include "game_host.h"
 #include "sleeper.h"
 #include "sound_effects.h"
+#include "statistics_file.h"
+#include "statistics_keeper.h"
 #include "wav_player.h"
 
 #include <QString>
@@ -14,6 +16,7 @@ class QLabel;
 class TGraphMess;
 class TKovaImage;
 class TOptions;
+class TStatistics;
 class Tregles;
 class TileView;
 
@@ -47,6 +50,9 @@ public:
     void LoadSkin();
     void PlayBtnMouseEnter();
     void PlayBtnMouseExit();
+    // The statistics page, over whatever is shown (the rules screen's button, Ctrl+S).
+    void ShowStatistics();
+    const StatisticsKeeper& Statistics() const { return statistics_; }
 
     // GameHost
     void Say(const std::string& text, int milliseconds) override;
@@ -85,6 +91,7 @@ public:
     Tregles* RulesScreen = nullptr;
     TGraphMess* GraphMess = nullptr;
     TOptions* Options = nullptr;
+    TStatistics* StatisticsPage = nullptr;
     TSleeper Sleeper;
     TWAVPlayer WAVPlayer;
 
@@ -106,6 +113,9 @@ private:
     // commentary line.
     void SaveSettings();
     void ClearScoreBoard();
+    // After a match that reached its result: the result on the commentary line (unless a
+    // remark is there) and the Play button lit for a while.
+    void ShowMatchEnd();
     void StopEverything();
     QLabel* MakeLabel(const QRect& rect, const QString& text, const QFont& font);
     TKovaImage* MakeButton(const QRect& rect, const QString& hint);
@@ -117,6 +127,8 @@ private:
     SoundEffects sounds_;
     ClockRandomSource random_;
     Game game_;
+    StatisticsFile statisticsFile_;
+    StatisticsKeeper statistics_{statisticsFile_};
     bool closing_ = false;
     bool shown_ = false;
     bool settingsFailureTold_ = false;
