@@ -216,14 +216,13 @@ void TForm1::Button1Click() {
         emit ProgramEnds();
         return;
     }
-    if (!game_.Abandoned())
-        ShowMatchEnd();
+    if (!game_.Abandoned() && statistics_.LastMatch())
+        ShowMatchEnd(*statistics_.LastMatch());
 }
 
-void TForm1::ShowMatchEnd() {
-    const std::optional<MatchRecord>& match = statistics_.LastMatch();
-    if (match && Comment->text().isEmpty())
-        Comment->setText(QString::fromStdString(match->ResultLine()));
+void TForm1::ShowMatchEnd(const MatchRecord& match) {
+    if (Comment->text().isEmpty())
+        Comment->setText(QString::fromStdString(match.ResultLine()));
     PlayBtnMouseEnter();
     QTimer::singleShot(Layout::PlayButtonLitMilliseconds, PlayBtn, [this] {
         if (!PlayBtn->underMouse())

@@ -50,6 +50,9 @@ public:
     void LoadSkin();
     void PlayBtnMouseEnter();
     void PlayBtnMouseExit();
+    // After a match that reached its result: its result line on the commentary line (unless a
+    // remark is there) and the Play button lit for PlayButtonLitMilliseconds.
+    void ShowMatchEnd(const MatchRecord& match);
     // The statistics page, over whatever is shown (the rules screen's button, Ctrl+S).
     void ShowStatistics();
     const StatisticsKeeper& Statistics() const { return statistics_; }
@@ -113,9 +116,6 @@ private:
     // commentary line.
     void SaveSettings();
     void ClearScoreBoard();
-    // After a match that reached its result: the result on the commentary line (unless a
-    // remark is there) and the Play button lit for a while.
-    void ShowMatchEnd();
     void StopEverything();
     QLabel* MakeLabel(const QRect& rect, const QString& text, const QFont& font);
     TKovaImage* MakeButton(const QRect& rect, const QString& hint);

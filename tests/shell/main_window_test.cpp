@@ -621,3 +621,20 @@ TEST_F(Table, ADamagedStatisticsFileIsSetAsideWithARemarkAndCtrlSShowsTheFreshFi
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(shown, TStatistics::Table(MatchStatistics{}));
 }
+
+TEST_F(Table, AfterAMatchTheResultShowsAndThePlayButtonIsLitForAWhile) {
+    auto form = MakeForm();
+    form->LoadSkin();
+    form->Comment->clear();
+    form->ShowMatchEnd(MatchRecord{RuleMuggins, MatchOutcome::Won, 9, 63, 54, 12});
+    EXPECT_EQ(form->Comment->text(), QStringLiteral("Résultat final : vous avez gagné, 63 à 54."));
+    EXPECT_EQ(FirstPixel(form->PlayBtn->Picture()), Skin(0, "play_act.bmp"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return FirstPixel(form->PlayBtn->Picture()) == Skin(0, "play_pass.bmp"); }, 5000));
+
+    // A remark already on the line (a file that could not be written) stays there.
+    form->Comment->setText(QStringLiteral("Les statistiques n'ont pas pu être enregistrées."));
+    form->ShowMatchEnd(MatchRecord{RuleDoubleSix, MatchOutcome::Lost, -4, 5, 7, 1});
+    EXPECT_EQ(form->Comment->text(),
+              QStringLiteral("Les statistiques n'ont pas pu être enregistrées."));
+}

@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -96,6 +98,16 @@ int main(int argc, char** argv) {
         });
         game.EndOfRound();
     }
+
+    // The match over: its result and the Play button lit.
+    form.Comment->clear();
+    form.ShowMatchEnd(MatchRecord{RuleMuggins, MatchOutcome::Won, 9, 63, 54, 12});
+    QEventLoop settle;
+    QTimer::singleShot(SettleMilliseconds, &form, [&] {
+        SaveScreen(table, out + "match_end_muggins.png");
+        settle.quit();
+    });
+    settle.exec();
 
     // A few matches of each rule, played by the random player, one of them abandoned.
     MatchStatistics stats;
