@@ -28,8 +28,10 @@ constexpr QPoint Places[4] = {
 constexpr QRect PlayButton = RulesLayout::PlayButton.As<QRect>();
 constexpr QRect RuleTextButton = RulesLayout::RuleTextButton.As<QRect>();
 constexpr QRect QuitButton = RulesLayout::QuitButton.As<QRect>();
+constexpr QRect StatisticsButton = RulesLayout::StatisticsButton.As<QRect>();
 constexpr QRectF ReadingText = ReadingLayout::Text.As<QRectF>();
 constexpr QRect CloseButton = ReadingLayout::CloseButton.As<QRect>();
+constexpr QRect ResetButton = StatisticsLayout::ResetButton.As<QRect>();
 constexpr QSize DialogSize = MessageLayout::Dialog.As<QRect>().size();
 constexpr QRectF DialogText = MessageLayout::Text.As<QRectF>();
 constexpr QRect OkButton = MessageLayout::OkButton.As<QRect>();
@@ -323,7 +325,8 @@ std::vector<std::pair<QString, QImage>> rulesScreen(const FontBook& fonts) {
     };
     const Button buttons[] = {{PlayButton, "Jouer", 28, "jouer.bmp"},
                               {RuleTextButton, "Règle du jeu", 24, "regle.bmp"},
-                              {QuitButton, "Quitter", 17, "quit.bmp"}};
+                              {QuitButton, "Quitter", 17, "quit.bmp"},
+                              {StatisticsButton, "Statistiques", 14, "stats.bmp"}};
     for (const Button& b : buttons) {
         const QPainterPath label = fonts.centred(
             Face::SansBold, b.size, b.label, QRectF(10, 0, b.at.width() - 20, b.at.height() - 2));
@@ -335,41 +338,55 @@ std::vector<std::pair<QString, QImage>> rulesScreen(const FontBook& fonts) {
     return files;
 }
 
-std::vector<std::pair<QString, QImage>> readingPage(const FontBook& fonts) {
-    Rng rng(0x52454745);
+// A sheet of paper on a wooden desk under a gold title, with the text's place on the sheet.
+QImage desk(const FontBook& fonts, const QString& title, std::uint32_t seed) {
+    Rng rng(seed);
     QImage img = Art::wood(QSize(ScreenWidth, ScreenHeight), QColor(120, 70, 40),
                            QColor(52, 26, 14), rng, 13.0);
     Art::vignette(img, QRectF(0, 0, ScreenWidth, ScreenHeight), 0.55);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        goldTitle(p, fonts.centred(Face::Script, 40, "Règles du jeu", QRectF(200, 8, 378, 50)), 3);
-        const QRectF sheet = ReadingText.adjusted(-16, -18, 16, 17);
-        const QPainterPath sheetPath = Art::roundedRect(sheet, 3);
-        Art::dropShadow(p, sheetPath, QPointF(3, 6), 10, QColor(0, 0, 0, 190));
-        Art::fillTextured(p, sheetPath,
-                          Art::paper(sheet.size().toSize(), QColor(250, 245, 230), rng),
-                          sheet.topLeft());
-        // Aged edges, well outside the lines of text.
-        Art::innerShadow(p, sheetPath, QPointF(0, 0), 10, QColor(150, 110, 50, 90));
-        p.setPen(QPen(QColor(190, 150, 90, 140), 1.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(sheet.adjusted(6.5, 6.5, -6.5, -6.5));
-        // Tiles resting on the desk beside the page.
-        tile(p, QPointF(745, 120), 78, 8, 6, 6);
-        tile(p, QPointF(752, 250), 78, -12, 5, 2);
-        tile(p, QPointF(742, 360), 78, 18, 3, 1);
-    }
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    goldTitle(p, fonts.centred(Face::Script, 40, title, QRectF(200, 8, 378, 50)), 3);
+    const QRectF sheet = ReadingText.adjusted(-16, -18, 16, 17);
+    const QPainterPath sheetPath = Art::roundedRect(sheet, 3);
+    Art::dropShadow(p, sheetPath, QPointF(3, 6), 10, QColor(0, 0, 0, 190));
+    Art::fillTextured(p, sheetPath, Art::paper(sheet.size().toSize(), QColor(250, 245, 230), rng),
+                      sheet.topLeft());
+    // Aged edges, well outside the lines of text.
+    Art::innerShadow(p, sheetPath, QPointF(0, 0), 10, QColor(150, 110, 50, 90));
+    p.setPen(QPen(QColor(190, 150, 90, 140), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(sheet.adjusted(6.5, 6.5, -6.5, -6.5));
+    // Tiles resting on the desk beside the page.
+    tile(p, QPointF(745, 120), 78, 8, 6, 6);
+    tile(p, QPointF(752, 250), 78, -12, 5, 2);
+    tile(p, QPointF(742, 360), 78, 18, 3, 1);
+    return img;
+}
+
+// Draws the button at rest into page and gives its lit picture.
+QImage deskButton(const FontBook& fonts, QImage& page, const QRect& at, const QString& text,
+                  double size) {
     const QPainterPath label =
-        fonts.centred(Face::SansBold, 20, "Fermer",
-                      QRectF(10, 0, CloseButton.width() - 20, CloseButton.height() - 2));
-    std::vector<std::pair<QString, QImage>> files;
-    const QImage lit = button(img, CloseButton, HouseButton, true, label);
-    QPainter(&img).drawImage(CloseButton.topLeft(),
-                             button(img, CloseButton, HouseButton, false, label));
-    files.emplace_back("graphs/règle/Affichage_Regles.bmp", img);
-    files.emplace_back("graphs/règle/Bt_regles_act.bmp", lit);
-    return files;
+        fonts.centred(Face::SansBold, size, text, QRectF(10, 0, at.width() - 20, at.height() - 2));
+    const QImage lit = button(page, at, HouseButton, true, label);
+    QPainter(&page).drawImage(at.topLeft(), button(page, at, HouseButton, false, label));
+    return lit;
+}
+
+std::vector<std::pair<QString, QImage>> readingPage(const FontBook& fonts) {
+    QImage img = desk(fonts, "Règles du jeu", 0x52454745);
+    const QImage lit = deskButton(fonts, img, CloseButton, "Fermer", 20);
+    return {{"graphs/règle/Affichage_Regles.bmp", img}, {"graphs/règle/Bt_regles_act.bmp", lit}};
+}
+
+std::vector<std::pair<QString, QImage>> statisticsPage(const FontBook& fonts) {
+    QImage img = desk(fonts, "Statistiques", 0x53544154);
+    const QImage close = deskButton(fonts, img, CloseButton, "Fermer", 20);
+    const QImage reset = deskButton(fonts, img, ResetButton, "Remettre à zéro", 17);
+    return {{"graphs/stats/statistiques.bmp", img},
+            {"graphs/stats/Bt_fermer_act.bmp", close},
+            {"graphs/stats/Bt_raz_act.bmp", reset}};
 }
 
 std::vector<std::pair<QString, QImage>> messageDialog(const FontBook& fonts) {
@@ -425,7 +442,7 @@ std::vector<std::pair<QString, QImage>> messageDialog(const FontBook& fonts) {
 std::vector<std::pair<QString, QImage>> ScreenPainter::paint(const FontBook& fonts) {
     std::vector<std::pair<QString, QImage>> files;
     files.emplace_back("graphs/splash/splash.bmp", splash(fonts));
-    for (auto* part : {&rulesScreen, &readingPage, &messageDialog}) {
+    for (auto* part : {&rulesScreen, &readingPage, &statisticsPage, &messageDialog}) {
         for (auto& file : part(fonts)) {
             files.push_back(std::move(file));
         }

@@ -5,6 +5,7 @@
 #include "decision.h"
 #include "domino.h"
 #include "game_host.h"
+#include "match_observer.h"
 #include "random_source.h"
 #include "round_event.h"
 #include "table_layout.h"
@@ -95,6 +96,10 @@ public:
 
     // True from the start of Button1Click until it returns.
     bool MatchRunning() const { return running_; }
+    // Told of every match as Button1Click returns; none: nobody is told.
+    void SetMatchObserver(MatchObserver* observer) { observer_ = observer; }
+    // Rounds of the current (or last) match played to their settlement.
+    int RoundsPlayed() const { return roundsPlayed_; }
     // Tile numbers from the bottom of the stacking order to the top.
     const std::vector<int>& StackingOrder() const { return stacking_; }
     // The topmost tile whose image contains (x, y) (left/top edges inside, right/bottom
@@ -197,7 +202,9 @@ private:
     void ComputerPasses();
     bool RoundBlocked() const;
     void SettleEmptiedHand(::Location winner);
+    void RevealComputerHand();
     void PlayRounds();
+    MatchRecord Outcome() const;
     bool DrawForTheStart(int& ComputerMark, int& PlayerMark);
     void WaitForPlayer(const std::function<bool()>& actionTaken);
     void EndPress();
@@ -227,6 +234,8 @@ private:
     TileSizes sizes_;
     std::vector<int> stacking_;
     bool running_ = false;
+    MatchObserver* observer_ = nullptr;
+    int roundsPlayed_ = 0;
     int rule_ = RuleDoubleSix;
     int level_ = LevelNormal;
     ExpertPlayer::Settings expertSearch_;

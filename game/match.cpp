@@ -39,6 +39,8 @@ void Game::Button1Click() {
         rule_ = RuleDoubleSix;
     }
     abandoned_ = false;
+    roundsPlayed_ = 0;
+    roundOutcome_ = NoRoundWinner;
     playerScore_ = 0;
     ShowScore(PlayerHand);
     computerScore_ = 0;
@@ -54,11 +56,38 @@ void Game::Button1Click() {
         PlayRounds();
     }
     running_ = false;
+    if (observer_) {
+        observer_->MatchFinished(Outcome());
+    }
+}
+
+MatchRecord Game::Outcome() const {
+    MatchRecord record;
+    record.Rule = rule_;
+    record.PlayerScore = playerScore_;
+    record.ComputerScore = computerScore_;
+    record.Rounds = roundsPlayed_;
+    if (abandoned_) {
+        record.Outcome = MatchOutcome::Abandoned;
+        return record;
+    }
+    if (rule_ == RuleDoubleSix) {
+        // The single round's winner; its scores count tiles laid, its pips left settle it.
+        record.Outcome = roundOutcome_ == PlayerHand     ? MatchOutcome::Won
+                         : roundOutcome_ == ComputerHand ? MatchOutcome::Lost
+                                                         : MatchOutcome::Drawn;
+        record.Margin = ComputerPips() - PlayerPips();
+        return record;
+    }
+    record.Outcome = playerScore_ > computerScore_   ? MatchOutcome::Won
+                     : computerScore_ > playerScore_ ? MatchOutcome::Lost
+                                                     : MatchOutcome::Drawn;
+    record.Margin = playerScore_ - computerScore_;
+    return record;
 }
 
 void Game::PlayRounds() {
     roundNumber_ = 1;
-    roundOutcome_ = NoRoundWinner;
     for (;;) {
         if (abandoned_) {
             return;
@@ -124,6 +153,9 @@ void Game::NewRound() {
     host_.PlaySoundEffect("go");
     host_.SetCommentText("A vous !");
     TurnLoop();
+    if (!abandoned_) {
+        ++roundsPlayed_;
+    }
 }
 
 // Each side draws a tile from the stock, the player by clicking one; the heavier tile starts and

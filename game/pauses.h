@@ -11,4 +11,5 @@ inline constexpr int ComputerThinksSpread = 3000;  // plus a random part below t
 inline constexpr int ComputerPasses = 1000;        // "Je passe."
 inline constexpr int ComputerDraws = 1000;         // "Je pioche."
 inline constexpr int RoundBlocked = 2000;          // "... bloquée !"
+inline constexpr int WentOut = RoundBlocked;       // rule 2: who laid all his tiles
 } // namespace Pause

@@ -78,11 +78,7 @@ bool Game::EndOfRound() {
         return false;
     }
 
-    for (TDomino& tile : Tiles) {
-        if (tile.Location == ComputerHand) {
-            Reveal(tile);
-        }
-    }
+    RevealComputerHand();
     host_.PlaySoundEffect("bloq");
     host_.Say(Prefix(rule_) + "bloquée !", Pause::RoundBlocked);
     if (abandoned_) {
@@ -117,10 +113,27 @@ bool Game::EndOfRound() {
     return true;
 }
 
-// The winner laid his last tile. Under rule 2 that is settled silently.
+// Dovid's tiles turn face up where they lie, and stay so until the next shuffle.
+void Game::RevealComputerHand() {
+    for (TDomino& tile : Tiles) {
+        if (tile.Location == ComputerHand) {
+            Reveal(tile);
+        }
+    }
+}
+
+// The winner laid his last tile. Dovid's tiles left, if any, are shown before anything is said.
+// Under rule 2 the points came during play: a remark tells who went out, and nothing more.
 void Game::SettleEmptiedHand(::Location winner) {
-    if (rule_ != RuleMuggins) {
-        const bool player = winner == PlayerHand;
+    const bool player = winner == PlayerHand;
+    RevealComputerHand();
+    if (rule_ == RuleMuggins) {
+        host_.Say(player ? "Vous avez posé tous vos dominos." : "Dovid a posé tous ses dominos.",
+                  Pause::WentOut);
+        if (abandoned_) {
+            return;
+        }
+    } else {
         host_.PlaySoundEffect(player ? "winj" : "wino");
         host_.SetCommentText(player ? "Gagné !" : "Perdu !");
         std::string message =

@@ -3,9 +3,9 @@
 #include "table_rect.h"
 
 // Every place of the game's screens, named once: the 800x600 table panel, the message dialog,
-// the rules screen and the rule-text window. The rules, the windows, the asset generator (which
-// draws the backgrounds around these places) and the tests all read them from here. Positions
-// are in pixels of the screen they belong to, x to the right and y downwards.
+// the rules screen, the rule-text window and the statistics page. The rules, the windows, the asset
+// generator (which draws the backgrounds around these places) and the tests all read them from
+// here. Positions are in pixels of the screen they belong to, x to the right and y downwards.
 
 namespace TableLayout {
 
@@ -51,10 +51,13 @@ inline constexpr Rect HintButton{616, 334, 104, 40}; // "Conseil", right of the 
 
 } // namespace TableLayout
 
-// The message dialog, placed on the table panel at MessageLayout::Offset.
+// The message dialog, placed on the table panel at MessageLayout::Offset or ClearOfChainOffset.
 namespace MessageLayout {
 
 inline constexpr Point Offset{65, 128};
+// Where it goes instead while a chain tile lies under its usual place: below the player's hand,
+// over the stock and the score table, leaving the chain and both hands in sight.
+inline constexpr Point ClearOfChainOffset{65, 372};
 inline constexpr Rect Dialog{0, 0, 672, 189};
 inline constexpr Rect Text{16, 8, 642, 121};
 inline constexpr Rect OkButton{279, 135, 121, 51};
@@ -70,6 +73,8 @@ inline constexpr Point RulePictures[4] = {{116, 173}, {255, 247}, {418, 247}, {5
 inline constexpr Rect PlayButton{167, 411, 198, 67};
 inline constexpr Rect RuleTextButton{427, 411, 198, 67};
 inline constexpr Rect QuitButton{695, 474, 105, 42};
+// In the bottom-left corner, facing the quit button, clear of the rule pictures above it.
+inline constexpr Rect StatisticsButton{0, 474, 105, 42};
 
 } // namespace RulesLayout
 
@@ -80,3 +85,13 @@ inline constexpr Rect Text{96, 80, 585, 393};
 inline constexpr Rect CloseButton{596, 453, 168, 50};
 
 } // namespace ReadingLayout
+
+// The statistics page, 800x600, laid out as the rule-text window: the figures where the rule
+// text goes, its close button, and the reset button to the close button's left.
+namespace StatisticsLayout {
+
+inline constexpr Rect Text = ReadingLayout::Text;
+inline constexpr Rect CloseButton = ReadingLayout::CloseButton;
+inline constexpr Rect ResetButton{420, 453, 168, 50};
+
+} // namespace StatisticsLayout

@@ -34,7 +34,8 @@ readonly RULE_PICTURES=("116 173" "255 247" "418 247" "557 173") # 129x129
 readonly JOUER="167 411"                                         # 198x67
 readonly PLAY_BTN="700 406"                                      # 64x136
 readonly PASS_BTN="114 544" QUIT_BTN="582 544"                   # 113x46
-readonly DIALOG="65 128"                                         # 672x189, OK at (279,135) 121x51
+# The message dialog, 672x189 with OK at (279,135) 121x51, lies at (65,128), or at (65,372)
+# while the chain reaches under that place: dialog_place reads where it is.
 readonly STOCK="131 417" HAND="210 340"                          # 52x26 cells, pitch 54 / 28
 readonly CHAIN_AREA="76 144 722 306"                             # left top right bottom
 
@@ -61,8 +62,14 @@ rules_screen_shown() {
 alive() { kill -0 "$pid" 2>/dev/null; }
 
 shot() { import -window root "$1"; }
+dialog_place() { # prints the dialog's left and top on the table panel
+    local X=0 Y=0 WINDOW= SCREEN= WIDTH= HEIGHT=
+    eval "$(xdotool search --onlyvisible --name '^Dialogue$' getwindowgeometry --shell 2>/dev/null |
+        head -n 6)"
+    echo "$((X - PX)) $((Y - PY))"
+}
 crop_dialog() { # file
-    read -r dx dy <<<"$DIALOG"
+    read -r dx dy <<<"$(dialog_place)"
     import -window root -crop "672x189+$((PX + dx))+$((PY + dy))" +repage "$1"
 }
 play_button_crop() { # file
@@ -119,7 +126,6 @@ note "match started"
 read -r sx sy <<<"$STOCK"
 read -r hx hy <<<"$HAND"
 read -r cl ct cr cb <<<"$CHAIN_AREA"
-read -r dx dy <<<"$DIALOG"
 messages=0 tables=0 pass=0 quiet=0 unclosed=0
 last_message=""
 over=0
@@ -138,6 +144,7 @@ while (($(date +%s) - started < seconds)); do
             mv "$out/current-message.png" "$last_message"
             note "message $messages"
         fi
+        read -r dx dy <<<"$(dialog_place)"
         click_rect "$((dx + 279))" "$((dy + 135))" 121 51
         pause 0.4
         quiet=0

@@ -12,6 +12,8 @@
 namespace Layout {
 
 inline constexpr int SplashMilliseconds = 2000;
+// After a match, the Play button shows lit this long.
+inline constexpr int PlayButtonLitMilliseconds = 2000;
 inline constexpr QSize SplashSize{TableLayout::PanelWidth, TableLayout::PanelHeight};
 
 // Labels over the hands and of the score table.
@@ -41,9 +43,8 @@ inline constexpr QRect HintBtnRect = TableLayout::HintButton.As<QRect>();
 // Seen where a skin lacks its background picture.
 inline constexpr QColor PanelColour{0, 96, 40};
 
-// The message dialog, placed at the table panel's top-left corner plus MessageOffset.
+// The message dialog, placed on the table panel where MessagePlace says.
 inline constexpr QSize MessageSize = MessageLayout::Dialog.As<QRect>().size();
-inline constexpr QPoint MessageOffset = MessageLayout::Offset.As<QPoint>();
 inline constexpr QRect MessageLabelRect = MessageLayout::Text.As<QRect>();
 inline constexpr QRect MessageOkRect = MessageLayout::OkButton.As<QRect>();
 inline constexpr int MessageFontPixels = 24;

@@ -7,11 +7,13 @@
 #include "hint_display.h"
 #include "kova_image.h"
 #include "layout.h"
+#include "message_place.h"
 #include "optional_picture.h"
 #include "options_dialog.h"
 #include "rules_screen.h"
 #include "settings.h"
 #include "stand_in_picture.h"
+#include "statistics_window.h"
 #include "tile_set.h"
 #include "tile_view.h"
 
@@ -24,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <cstdio>
 
@@ -73,6 +76,14 @@ TForm1::TForm1(const QString& exeDir, SoundOutput& sound, QWidget* parent)
     RulesScreen = new Tregles(exeDir_, this);
     GraphMess = new TGraphMess(exeDir_, this);
     Options = new TOptions(exeDir_, this);
+    StatisticsPage = new TStatistics(exeDir_, this);
+    connect(RulesScreen, &Tregles::StatisticsWanted, this, &TForm1::ShowStatistics);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
+            &TForm1::ShowStatistics);
+    connect(StatisticsPage, &TStatistics::ResetConfirmed, this, [this] { statistics_.Reset(); });
+    statistics_.Tell = [this](const QString& remark) { Comment->setText(remark); };
+    statistics_.Load();
+    game_.SetMatchObserver(&statistics_);
 }
 
 TForm1::~TForm1() = default;
@@ -221,7 +232,25 @@ void TForm1::Button1Click() {
     game_.Button1Click();
     if (closing_) {
         emit ProgramEnds();
+        return;
     }
+    if (!game_.Abandoned() && statistics_.LastMatch())
+        ShowMatchEnd(*statistics_.LastMatch());
+}
+
+void TForm1::ShowMatchEnd(const MatchRecord& match) {
+    if (Comment->text().isEmpty())
+        Comment->setText(QString::fromStdString(match.ResultLine()));
+    PlayBtnMouseEnter();
+    QTimer::singleShot(Layout::PlayButtonLitMilliseconds, PlayBtn, [this] {
+        if (!PlayBtn->underMouse())
+            PlayBtnMouseExit();
+    });
+}
+
+void TForm1::ShowStatistics() {
+    if (!closing_ && !StatisticsPage->isVisible())
+        StatisticsPage->ShowModal(statistics_.Statistics());
 }
 
 void TForm1::Button4Click() {
@@ -337,7 +366,8 @@ void TForm1::EndFromRulesScreen() {
 void TForm1::StopEverything() {
     TSleeper::AbortAllWaits();
     GraphMess->Dismiss();
-    for (QDialog* dialog : {static_cast<QDialog*>(RulesScreen), static_cast<QDialog*>(Options)}) {
+    for (QDialog* dialog : {static_cast<QDialog*>(RulesScreen), static_cast<QDialog*>(Options),
+                            static_cast<QDialog*>(StatisticsPage)}) {
         if (dialog->isVisible()) {
             dialog->done(QDialog::Rejected);
         }
@@ -387,7 +417,7 @@ void TForm1::ShowMessageDialog(const std::string& text) {
         return;
     }
     GraphMess->ShowMessage(QString::fromStdString(text),
-                           Panel1->mapToGlobal(Layout::MessageOffset));
+                           Panel1->mapToGlobal(MessagePlace(game_).As<QPoint>()));
 }
 
 void TForm1::PlaySoundEffect(const std::string& name) {

@@ -5,6 +5,8 @@
 #include "game_host.h"
 #include "sleeper.h"
 #include "sound_effects.h"
+#include "statistics_file.h"
+#include "statistics_keeper.h"
 #include "wav_player.h"
 
 #include <QString>
@@ -16,6 +18,7 @@ class QLabel;
 class TGraphMess;
 class TKovaImage;
 class TOptions;
+class TStatistics;
 class Tregles;
 class TileView;
 
@@ -55,6 +58,12 @@ public:
     void LoadSkin();
     void PlayBtnMouseEnter();
     void PlayBtnMouseExit();
+    // After a match that reached its result: its result line on the commentary line (unless a
+    // remark is there) and the Play button lit for PlayButtonLitMilliseconds.
+    void ShowMatchEnd(const MatchRecord& match);
+    // The statistics page, over whatever is shown (the rules screen's button, Ctrl+S).
+    void ShowStatistics();
+    const StatisticsKeeper& Statistics() const { return statistics_; }
 
     // GameHost
     void Say(const std::string& text, int milliseconds) override;
@@ -95,6 +104,7 @@ public:
     Tregles* RulesScreen = nullptr;
     TGraphMess* GraphMess = nullptr;
     TOptions* Options = nullptr;
+    TStatistics* StatisticsPage = nullptr;
     TSleeper Sleeper;
     TWAVPlayer WAVPlayer;
 
@@ -128,6 +138,8 @@ private:
     SoundEffects sounds_;
     ClockRandomSource random_;
     Game game_;
+    StatisticsFile statisticsFile_;
+    StatisticsKeeper statistics_{statisticsFile_};
     bool closing_ = false;
     bool shown_ = false;
     bool settingsFailureTold_ = false;

@@ -9,7 +9,9 @@
 #include "table_layout.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 
 namespace {
 
@@ -41,6 +43,8 @@ const ButtonLayout PlayButton{RulesLayout::PlayButton.As<QRect>(), "jouer.bmp", 
 const ButtonLayout RuleTextButton{RulesLayout::RuleTextButton.As<QRect>(), "regle.bmp",
                                   "Règle du jeu"};
 const ButtonLayout QuitButton{RulesLayout::QuitButton.As<QRect>(), "quit.bmp", "Quitter"};
+const ButtonLayout StatisticsButton{RulesLayout::StatisticsButton.As<QRect>(), "stats.bmp",
+                                    "Statistiques"};
 
 } // namespace
 
@@ -49,7 +53,8 @@ Tregles::Tregles(const QString& exeDir, QWidget* parent)
       Comment(new QLabel(Panel1)), RulePictures{new TKovaImage(Panel1), new TKovaImage(Panel1),
                                                 new TKovaImage(Panel1), new TKovaImage(Panel1)},
       KovaImage1(new TKovaImage(Panel1)), KovaImage2(new TKovaImage(Panel1)),
-      KovaImage3(new TKovaImage(Panel1)), RuleText(new TRuleText(exeDir, this)), exeDir_(exeDir) {
+      KovaImage3(new TKovaImage(Panel1)), KovaImage4(new TKovaImage(Panel1)),
+      RuleText(new TRuleText(exeDir, this)), exeDir_(exeDir) {
     setWindowTitle(QStringLiteral("Règles des jeux de dominos"));
     // Only the window is black; without its background picture the panel shows the plain
     // colour of a button face.
@@ -78,8 +83,11 @@ Tregles::Tregles(const QString& exeDir, QWidget* parent)
         connect(picture, &TKovaImage::OnClick, this, [this, r] { RulePictureClick(r); });
     }
 
-    const std::array<std::pair<TKovaImage*, const ButtonLayout*>, 3> buttons{
-        {{KovaImage1, &PlayButton}, {KovaImage2, &RuleTextButton}, {KovaImage3, &QuitButton}}};
+    const std::array<std::pair<TKovaImage*, const ButtonLayout*>, 4> buttons{
+        {{KovaImage1, &PlayButton},
+         {KovaImage2, &RuleTextButton},
+         {KovaImage3, &QuitButton},
+         {KovaImage4, &StatisticsButton}}};
     for (auto [button, layout] : buttons) {
         button->setGeometry(layout->rect);
         BindHoverPicture(button, exeDir_ + SplashFolder + layout->hoverFile,
@@ -88,6 +96,9 @@ Tregles::Tregles(const QString& exeDir, QWidget* parent)
     connect(KovaImage1, &TKovaImage::OnClick, this, [this] { done(1); });
     connect(KovaImage2, &TKovaImage::OnClick, this, &Tregles::KovaImage2Click);
     connect(KovaImage3, &TKovaImage::OnClick, this, &Tregles::KovaImage3Click);
+    connect(KovaImage4, &TKovaImage::OnClick, this, &Tregles::StatisticsWanted);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
+            &Tregles::StatisticsWanted);
 }
 
 int Tregles::ShowModal(int rule) {
@@ -95,7 +106,7 @@ int Tregles::ShowModal(int rule) {
     chosen_ = rule;
     shown_ = true;
     ShowHighlight(rule);
-    for (TKovaImage* button : {KovaImage1, KovaImage2, KovaImage3}) {
+    for (TKovaImage* button : {KovaImage1, KovaImage2, KovaImage3, KovaImage4}) {
         ShowHoverButtonAtRest(button);
     }
     CoverScreen();

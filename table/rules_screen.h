@@ -8,8 +8,8 @@ class QLabel;
 class TKovaImage;
 class TRuleText;
 
-// The rules screen: four rule pictures, the one in force highlighted, and three picture buttons
-// (play, rule text, quit). Choosing a picture makes it the chosen rule at once.
+// The rules screen: four rule pictures, the one in force highlighted, and four picture buttons
+// (play, rule text, quit, statistics). Choosing a picture makes it the chosen rule at once.
 class Tregles : public FullScreenDialog {
     Q_OBJECT
 public:
@@ -33,7 +33,12 @@ public:
     TKovaImage* const KovaImage1; // play
     TKovaImage* const KovaImage2; // rule text
     TKovaImage* const KovaImage3; // quit
+    TKovaImage* const KovaImage4; // statistics, also Ctrl+S
     TRuleText* const RuleText;
+
+signals:
+    // The statistics button or Ctrl+S: the owner of the statistics shows them over the screen.
+    void StatisticsWanted();
 
 private:
     void RulePictureClick(int chosen);

@@ -84,8 +84,12 @@ std::vector<Bitmap> expectedBitmaps() {
     all.push_back({"graphs/splash/jouer.bmp", 198, 67});
     all.push_back({"graphs/splash/regle.bmp", 198, 67});
     all.push_back({"graphs/splash/quit.bmp", 105, 42});
+    all.push_back({"graphs/splash/stats.bmp", 105, 42});
     all.push_back({"graphs/règle/Affichage_Regles.bmp", 800, 600});
     all.push_back({"graphs/règle/Bt_regles_act.bmp", 168, 50});
+    all.push_back({"graphs/stats/statistiques.bmp", 800, 600});
+    all.push_back({"graphs/stats/Bt_fermer_act.bmp", 168, 50});
+    all.push_back({"graphs/stats/Bt_raz_act.bmp", 168, 50});
     all.push_back({"graphs/message/ft_jeu.bmp", 672, 189});
     all.push_back({"graphs/message/OK_message.bmp", 121, 51});
     for (const QString& set : tileSets()) {

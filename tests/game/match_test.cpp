@@ -26,9 +26,9 @@ const MatchEnd Ends[] = {
     {"J'ai gagné la partie car je suis le premier à avoir obtenu 50 points. Total pour vous : 7 "
      "points. Total pour moi : 51.",
      7, 51, 5},
-    {"J'ai gagné la partie car je suis le premier à avoir obtenu 61 points. Total pour vous : 26 "
-     "points. Total pour moi : 62.",
-     26, 62, 17},
+    {"J'ai gagné la partie car je suis le premier à avoir obtenu 61 points. Total pour vous : 23 "
+     "points. Total pour moi : 64.",
+     23, 64, 21},
     {"Vous avez gagné la partie car vous êtes le premier à avoir obtenu 15 points. Total pour "
      "vous : 15 points. Total pour moi : 2.",
      15, 2, 3},

@@ -3,8 +3,10 @@
 
 #include "test_table.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -59,6 +61,14 @@ TEST_P(Settlement, TellsTheResultAndScoresTheBonus) {
     }
     TableSetup::LastRound(t.Table, t.Table.RoundNumber(), Unchanged);
     t.Host.Log.clear();
+    // Whatever is said or shown first, the computer's tiles left already lie face up.
+    std::optional<bool> computerShownAtFirstPause;
+    t.Host.OnMoment = [&](Moment) {
+        if (!computerShownAtFirstPause) {
+            computerShownAtFirstPause = std::all_of(c.Computer.begin(), c.Computer.end(),
+                                                    [&](int k) { return t.Table.Tile(k).FaceUp; });
+        }
+    };
 
     EXPECT_TRUE(t.Table.EndOfRound());
     EXPECT_THAT(t.Host.Sounds(), ElementsAreArray(c.Sounds));
@@ -71,10 +81,10 @@ TEST_P(Settlement, TellsTheResultAndScoresTheBonus) {
     EXPECT_EQ(t.Host.Log.back(), "comment colour: Black");
     EXPECT_TRUE(t.Host.ButtonVisible(TableButton::PlayBtn));
     EXPECT_EQ(t.Host.Comment, "");
-    if (c.EndValue >= 0) {
-        for (int k : c.Computer) {
-            EXPECT_TRUE(t.Table.Tile(k).FaceUp) << "the computer's hand is shown";
-        }
+    EXPECT_NE(computerShownAtFirstPause, false);
+    for (int k : c.Computer) {
+        EXPECT_TRUE(t.Table.Tile(k).FaceUp) << "the computer's hand is shown";
+        EXPECT_EQ(t.Table.Tile(k).Location, ComputerHand) << "where it lay";
     }
 }
 
@@ -139,13 +149,24 @@ INSTANTIATE_TEST_SUITE_P(
                        2,
                        0,
                        C},
-        SettlementCase{"AnEmptiedHandIsSettledSilentlyUnderRule2",
+        SettlementCase{"PlayerEmptiesHisHandUnderRule2IsOnlyRemarked",
                        RuleMuggins,
                        -1,
                        {TileOf(4, 1)},
                        {},
                        {},
+                       {"Vous avez posé tous vos dominos. [2000]"},
                        {},
+                       0,
+                       0,
+                       Unchanged},
+        SettlementCase{"ComputerEmptiesItsHandUnderRule2IsOnlyRemarked",
+                       RuleMuggins,
+                       -1,
+                       {},
+                       {TileOf(4, 1)},
+                       {},
+                       {"Dovid a posé tous ses dominos. [2000]"},
                        {},
                        0,
                        0,

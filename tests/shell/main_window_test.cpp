@@ -10,11 +10,14 @@
 #include "options_dialog.h"
 #include "rules_screen.h"
 #include "sleeper.h"
+#include "statistics_file.h"
+#include "statistics_window.h"
 #include "tile_view.h"
 
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -48,6 +51,9 @@ protected:
         store.clear();
         store.sync();
         TSleeper::ResumeWaits();
+        // Every match of the tests before is counted there.
+        QDir statistics = QFileInfo(StatisticsFile::DefaultPath()).dir();
+        statistics.removeRecursively();
         for (int rule = 0; rule < 4; ++rule) {
             tree.WriteSkin(rule);
         }
@@ -558,4 +564,105 @@ TEST_F(Table, OpenedOnARuleShowsItsTableWithoutTheRulesScreen) {
     EXPECT_EQ(form->SkinDir(), tree.ExeDir() + "graphs/jeu/model3/");
     EXPECT_EQ(FirstPixel(form->Fond->Picture()), Skin(3, "fond.bmp"));
     EXPECT_EQ(ends->count(), 0);
+}
+
+TEST_F(Table, TheMessageDialogMovesBelowThePlayersHandWhileTheChainLiesUnderIt) {
+    auto form = MakeForm();
+    Game& game = form->CurrentGame();
+    game.ShuffleToStock();
+    struct Case {
+        int left, top; // of the one chain tile; none when left < 0
+        QPoint expected;
+    };
+    for (const Case c :
+         {Case{-1, 0, {65, 128}}, Case{76, 144, {65, 372}}, Case{670, 280, {65, 372}}}) {
+        if (c.left >= 0) {
+            TDomino& tile = game.Tile(28);
+            tile.Location = Chain;
+            tile.Image.Left = c.left;
+            tile.Image.Top = c.top;
+        }
+        QPoint at;
+        QSize size;
+        WhenModal([&](QWidget* modal) {
+            at = modal->pos();
+            size = modal->size();
+            Click(form->GraphMess->KovaImage1);
+        });
+        form->ShowMessageDialog("Bravo ! Vous avez gagné !");
+        EXPECT_EQ(at, form->Panel1->mapToGlobal(c.expected)) << c.left;
+        EXPECT_EQ(size, QSize(672, 189));
+    }
+}
+
+TEST_F(Table, EveryMatchIsCountedInTheStatisticsFileAlsoWhenTheWindowClosesDuringIt) {
+    auto form = MakeForm();
+    form->CurrentGame().SetRule(RuleBergen);
+    form->LoadSkin();
+    QTimer watcher;
+    watcher.callOnTimeout(form.get(), [&] {
+        if (form->GraphMess->isVisible()) {
+            watcher.stop();
+            form->close();
+        }
+    });
+    watcher.start(20);
+    form->Button1Click();
+
+    MatchStatistics read;
+    ASSERT_EQ(StatisticsFile().Load(read), StatisticsFile::Reading::Read);
+    EXPECT_EQ(read.Of(RuleBergen).Played, 1);
+    EXPECT_EQ(read.Of(RuleBergen).Abandoned, 1);
+    EXPECT_TRUE(StatisticsFile::DefaultPath().startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
+}
+
+TEST_F(Table, ADamagedStatisticsFileIsSetAsideWithARemarkAndCtrlSShowsTheFreshFigures) {
+    QDir().mkpath(QFileInfo(StatisticsFile::DefaultPath()).absolutePath());
+    {
+        QFile damaged(StatisticsFile::DefaultPath());
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("{\"format\": 1, \"rules\": [");
+    }
+    auto form = MakeForm();
+    EXPECT_EQ(form->Comment->text(), QStringLiteral("Les statistiques étaient illisibles : elles "
+                                                    "ont été mises de côté et repartent de zéro."));
+    EXPECT_FALSE(QFile::exists(StatisticsFile::DefaultPath()));
+
+    // Shown, the table first opens the rules screen; once it is left, Ctrl+S on the table.
+    QString shown;
+    QTimer closer;
+    closer.callOnTimeout([&] {
+        if (form->RulesScreen->isVisible()) {
+            form->RulesScreen->done(1);
+        } else if (form->StatisticsPage->isVisible()) {
+            shown = form->StatisticsPage->Label1->text();
+            form->StatisticsPage->close();
+        }
+    });
+    closer.start(5);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        if (!form->RulesScreen->isVisible() && QApplication::activeWindow() != form.get())
+            form->activateWindow();
+        return !form->RulesScreen->isVisible() && QApplication::activeWindow() == form.get();
+    }));
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(shown, TStatistics::Table(MatchStatistics{}));
+}
+
+TEST_F(Table, AfterAMatchTheResultShowsAndThePlayButtonIsLitForAWhile) {
+    auto form = MakeForm();
+    form->LoadSkin();
+    form->Comment->clear();
+    form->ShowMatchEnd(MatchRecord{RuleMuggins, MatchOutcome::Won, 9, 63, 54, 12});
+    EXPECT_EQ(form->Comment->text(), QStringLiteral("Résultat final : vous avez gagné, 63 à 54."));
+    EXPECT_EQ(FirstPixel(form->PlayBtn->Picture()), Skin(0, "play_act.bmp"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return FirstPixel(form->PlayBtn->Picture()) == Skin(0, "play_pass.bmp"); }, 5000));
+
+    // A remark already on the line (a file that could not be written) stays there.
+    form->Comment->setText(QStringLiteral("Les statistiques n'ont pas pu être enregistrées."));
+    form->ShowMatchEnd(MatchRecord{RuleDoubleSix, MatchOutcome::Lost, -4, 5, 7, 1});
+    EXPECT_EQ(form->Comment->text(),
+              QStringLiteral("Les statistiques n'ont pas pu être enregistrées."));
 }

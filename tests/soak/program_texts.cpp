@@ -15,7 +15,7 @@ struct Remark {
 };
 
 // The remarks of a match and their pauses; "A moi !" lasts 1000 ms plus a random part.
-constexpr std::array<Remark, 7> Remarks{{
+constexpr std::array<Remark, 9> Remarks{{
     {"Je pioche...", 1000, 1000},
     {"C'est moi qui ai tiré le domino le plus fort. Je commence.", 4000, 4000},
     {"C'est vous qui avez tiré le domino le plus fort. C'est vous qui commencez.", 4000, 4000},
@@ -23,6 +23,8 @@ constexpr std::array<Remark, 7> Remarks{{
     {"A moi !", 1000, 3999},
     {"Je passe.", 1000, 1000},
     {"Je pioche.", 1000, 1000},
+    {"Vous avez posé tous vos dominos.", 2000, 2000},
+    {"Dovid a posé tous ses dominos.", 2000, 2000},
 }};
 
 constexpr std::array<const char*, 5> Comments{

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace FixtureArt;
@@ -272,3 +273,27 @@ TEST(RuleTextOfMuggins, ListsTheFourScoringTotalsOnePerLine) {
 }
 
 } // namespace
+
+TEST_F(RulesScreenTest, TheStatisticsButtonAndCtrlSAskForTheStatisticsAndLeaveTheScreenOpen) {
+    Tregles screen(exeDir);
+    int asked = 0;
+    QObject::connect(&screen, &Tregles::StatisticsWanted, [&] { ++asked; });
+    bool stillShown = false;
+    WhenShown(&screen, [&] {
+        EXPECT_EQ(screen.KovaImage4->geometry(), QRect(0, 474, 105, 42));
+        const std::initializer_list<QWidget*> others = {
+            screen.KovaImage1,      screen.KovaImage2,      screen.KovaImage3,
+            screen.RulePictures[0], screen.RulePictures[1], screen.RulePictures[2],
+            screen.RulePictures[3]};
+        for (QWidget* other : others) {
+            EXPECT_FALSE(screen.KovaImage4->geometry().intersects(other->geometry()));
+        }
+        Click(screen.KovaImage4);
+        QTest::keyClick(&screen, Qt::Key_S, Qt::ControlModifier);
+        stillShown = screen.isVisible();
+        screen.done(1);
+    });
+    screen.ShowModal(0);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(stillShown);
+}
