@@ -31,6 +31,8 @@ const QRectF ButtonTray = QRectF(ButtonBar).adjusted(-6, -2.5, 4, 6.5);
 constexpr QRectF StockWord(14, 440, 106, 60);
 constexpr QRectF ScoreWord(552, 392, 137, 30);
 constexpr double BarLabelSize = 15.0;
+// Boards of this height put their seams between "Scores" and "Pioche", through neither.
+constexpr int BoardHeight = 60;
 
 const QStringList BarLabels = {"Je passe", "J'abandonne", "Options", "Règles", "Quitter"};
 const QStringList BarFiles = {"opt_A.bmp", "opt_B.bmp", "opt_C.bmp", "opt_D.bmp", "opt_E.bmp"};
@@ -126,9 +128,12 @@ QImage background(const Look& look, const FontBook& fonts) {
     const QImage rail = Art::wood(QSize(800, 600), look.railLight, look.railDark, rng, 11.0);
     p.drawImage(0, 0, rail);
     const QPainterPath surface = Art::roundedRect(Surface, SurfaceRadius);
-    QImage cloth = look.surface == TableSkinPainter::Surface::Felt
-                       ? Art::felt(Surface.size().toSize(), look.field, rng)
-                       : Art::planks(Surface.size().toSize(), 44, look.field, look.fieldDark, rng);
+    QImage cloth =
+        look.surface == TableSkinPainter::Surface::Felt
+            ? Art::felt(Surface.size().toSize(), look.field, rng)
+            : Art::planks(Surface.size().toSize(), BoardHeight, look.field, look.fieldDark, rng,
+                          {StockWord.translated(-Surface.topLeft()),
+                           ScoreWord.translated(-Surface.topLeft())});
     Art::vignette(cloth, QRectF(QPointF(0, 0), Surface.size()), 0.42);
     Art::fillTextured(p, surface, cloth, Surface.topLeft());
     Art::innerShadow(p, surface, QPointF(0, 4), 14, QColor(0, 0, 0, 190));
@@ -164,8 +169,13 @@ QImage background(const Look& look, const FontBook& fonts) {
     plaque(p, plaqueFor(L::ComputerName.As<QRect>()), look);
     plaque(p, plaqueFor(L::PlayerName.As<QRect>()), look);
 
-    // The stock: a tray with its 7 x 4 places.
-    Art::engrave(p, Art::roundedRect(StockTray, 9), 0.22, 7);
+    // The stock: a tray with its 7 x 4 places, lined with the chain mat's cloth, on which the
+    // backs of every tile set stand out as well as the faces do on the mat.
+    const QPainterPath tray = Art::roundedRect(StockTray, 9);
+    QImage lining = Art::felt(StockTray.size().toSize(), look.mat, rng, 0.04, 0.028);
+    Art::vignette(lining, QRectF(QPointF(0, 0), StockTray.size()), 0.18);
+    Art::fillTextured(p, tray, lining, StockTray.topLeft());
+    Art::engrave(p, tray, 0.06, 7);
     for (int r = 0; r < L::StockRows; ++r)
         for (int c = 0; c < L::StockColumns; ++c)
             slot(p, QRectF(StockGrid.x() + c * L::CellWidth, StockGrid.y() + r * L::CellHeight,
@@ -187,7 +197,8 @@ QImage background(const Look& look, const FontBook& fonts) {
                       slateRect.topLeft());
     Art::innerShadow(p, slate, QPointF(0, 2), 4, QColor(0, 0, 0, 180));
     p.setPen(QPen(QColor(255, 255, 255, 95), 1.4, Qt::SolidLine, Qt::RoundCap));
-    const double middle = (L::ComputerScoreValue.As<QRect>().bottom() + L::PlayerScoreValue.Top) / 2.0 + 0.5;
+    const double middle =
+        (L::ComputerScoreValue.As<QRect>().bottom() + L::PlayerScoreValue.Top) / 2.0 + 0.5;
     p.drawLine(QPointF(slateRect.left() + 5, middle), QPointF(slateRect.right() - 5, middle));
     const double split = L::ComputerScoreName.As<QRect>().right() + 2.5;
     p.drawLine(QPointF(split, slateRect.top() + 5), QPointF(split, slateRect.bottom() - 5));
@@ -262,15 +273,15 @@ std::vector<Look> TableSkinPainter::looks() {
                QColor(255, 255, 255), QColor(176, 214, 255, 210)),
          0x31},
         {"Le cinq partout (ou \"muggins\")", Surface::Felt, QColor(112, 22, 36), QColor(),
-         QColor(212, 184, 134), QColor(200, 150, 90), QColor(118, 74, 36), QColor(238, 198, 96),
+         QColor(190, 138, 52), QColor(200, 150, 90), QColor(118, 74, 36), QColor(238, 198, 96),
          QColor(238, 198, 96), QColor(44, 8, 14), QColor(42, 30, 30),
          style(QColor(156, 42, 54), QColor(80, 14, 24), QColor(38, 6, 10), QColor(238, 198, 96),
                QColor(255, 234, 186), QColor(214, 84, 90), QColor(132, 32, 42),
                QColor(255, 250, 224), QColor(255, 204, 112, 210)),
          0x32},
         {"Le Bergen game", Surface::Planks, QColor(164, 158, 146), QColor(96, 90, 84),
-         QColor(220, 210, 184), QColor(76, 64, 54), QColor(28, 24, 20), QColor(206, 166, 96),
-         QColor(58, 34, 18), QColor(18, 30, 50), QColor(30, 38, 50),
+         QColor(128, 152, 170), QColor(76, 64, 54), QColor(28, 24, 20), QColor(206, 166, 96),
+         QColor(34, 20, 10), QColor(18, 30, 50), QColor(30, 38, 50),
          style(QColor(44, 76, 112), QColor(18, 36, 62), QColor(8, 16, 28), QColor(206, 166, 96),
                QColor(242, 234, 212), QColor(86, 128, 178), QColor(36, 68, 108),
                QColor(255, 250, 230), QColor(255, 218, 146, 210)),

@@ -1,7 +1,5 @@
 // The tree beside the executable is what the game loads at run time: these checks read it the
 // way the game and its players will, file by file.
-#include <gtest/gtest.h>
-
 #include <QByteArray>
 #include <QColor>
 #include <QCryptographicHash>
@@ -13,9 +11,10 @@
 #include <QRect>
 #include <QString>
 #include <QTemporaryDir>
-
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
@@ -195,6 +194,64 @@ TEST(TileSets, ShowADividingLineBetweenTheHalves) {
         const QRgb face = lying.pixel(10, 12);
         EXPECT_NE(lying.pixel(25, 13), face) << set.toStdString();
         EXPECT_NE(upright.pixel(13, 25), face) << set.toStdString();
+    }
+}
+
+// CIELAB (D65) of an sRGB colour.
+struct Lab {
+    double L, a, b;
+};
+
+Lab toLab(QRgb c) {
+    const auto lin = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    const double r = lin(qRed(c)), g = lin(qGreen(c)), b = lin(qBlue(c));
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    const auto f = [](double t) {
+        return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0;
+    };
+    return {116.0 * f(y) - 16.0, 500.0 * (f(x) - f(y)), 200.0 * (f(y) - f(z))};
+}
+
+// The CIE 1976 colour difference.
+double deltaE(const Lab& p, const Lab& q) {
+    return std::hypot(p.L - q.L, p.a - q.a, p.b - q.b);
+}
+
+QRgb meanColour(const QImage& img, const QRect& area) {
+    double r = 0, g = 0, b = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            r += qRed(c), g += qGreen(c), b += qBlue(c);
+        }
+    const double n = area.width() * area.height();
+    return qRgb(std::lround(r / n), std::lround(g / n), std::lround(b / n));
+}
+
+// A chain of faces must read on every skin's play area, and the stock's backs on its tray,
+// whichever set the player chose: at least 20 apart in CIELAB. Prints every pair's distance.
+TEST(TileSets, StandOutFromEveryPlayAreaAndStockTray) {
+    const QRect playArea(76, 144, 646, 162);
+    const QRect stockTray(131, 417, 6 * 54 + 52, 3 * 28 + 26);
+    const QRect wholeBack(0, 0, 52, 26);
+    std::printf("%-10s %-6s %10s %10s\n", "set", "skin", "face/play", "back/stock");
+    for (const QString& set : tileSets()) {
+        const Lab face = toLab(load("Dominos/" + set + "/DH.bmp").pixel(10, 12));
+        const Lab back = toLab(meanColour(load("Dominos/" + set + "/DHR.bmp"), wholeBack));
+        for (int rule = 0; rule < 4; ++rule) {
+            const QImage fond = load(QString("graphs/jeu/model%1/fond.bmp").arg(rule));
+            ASSERT_FALSE(fond.isNull());
+            const double onPlay = deltaE(face, toLab(meanColour(fond, playArea)));
+            const double onStock = deltaE(back, toLab(meanColour(fond, stockTray)));
+            std::printf("%-10s model%d %10.1f %10.1f\n", qPrintable(set), rule, onPlay, onStock);
+            EXPECT_GE(onPlay, 20.0) << set.toStdString() << " face on skin " << rule;
+            EXPECT_GE(onStock, 20.0) << set.toStdString() << " back on skin " << rule;
+        }
     }
 }
 
