@@ -31,11 +31,12 @@ const QRectF ButtonTray = QRectF(ButtonBar).adjusted(-6, -2.5, 4, 6.5);
 constexpr QRectF StockWord(14, 440, 106, 60);
 constexpr QRectF ScoreWord(552, 392, 137, 30);
 constexpr double BarLabelSize = 15.0;
+constexpr double ButtonRadius = 8.0;
 // Boards of this height put their seams between "Scores" and "Pioche", through neither.
 constexpr int BoardHeight = 60;
 
 const QStringList BarLabels = {"Je passe", "J'abandonne", "Options", "Règles", "Quitter"};
-const QStringList BarFiles = {"opt_A.bmp", "opt_B.bmp", "opt_C.bmp", "opt_D.bmp", "opt_E.bmp"};
+const QStringList BarFiles = {"opt_A", "opt_B", "opt_C", "opt_D", "opt_E"};
 
 QRectF handTray(QPoint firstSlot) {
     return QRectF(firstSlot.x() - TrayMargin, firstSlot.y() - 5,
@@ -204,8 +205,19 @@ QImage background(const Look& look, const FontBook& fonts) {
     p.drawLine(QPointF(split, slateRect.top() + 5), QPointF(split, slateRect.bottom() - 5));
     engravedWord(p, fonts.centred(Face::Script, 22, "Scores", ScoreWord), look.lettering);
 
-    // The button bar sits in a long tray in the front rail; the Play button stands on the cloth.
+    // The button bar sits in a long tray in the front rail, each button in a pocket of its own:
+    // the slots of "Je passe" and "J'abandonne", empty between turns, read as recesses. The
+    // Play button stands on the cloth.
     Art::engrave(p, Art::roundedRect(ButtonTray, 9), 0.35, 6);
+    for (const Rect& place :
+         {L::PassButton, L::AbandonButton, L::OptionsButton, L::RulesButton, L::QuitButton}) {
+        const QRectF pocket = QRectF(place.As<QRect>()).adjusted(2, 1.5, -2, -2.5);
+        const QPainterPath hollow = Art::roundedRect(pocket, ButtonRadius);
+        Art::engrave(p, hollow, 0.3, 7);
+        p.setPen(QPen(QColor(0, 0, 0, 120), 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(hollow);
+    }
     cornerBrackets(p, look);
     p.end();
     return img;
@@ -251,7 +263,7 @@ QPainterPath playLabel(const FontBook& fonts) {
 
 ButtonPainter::Style style(QColor top, QColor bottom, QColor border, QColor rim, QColor text,
                            QColor litTop, QColor litBottom, QColor litText, QColor glow) {
-    return {top, bottom, border, rim, text, litTop, litBottom, litText, glow, 8.0};
+    return {top, bottom, border, rim, text, litTop, litBottom, litText, glow, ButtonRadius};
 }
 
 } // namespace
@@ -303,7 +315,8 @@ std::vector<std::pair<QString, QImage>> TableSkinPainter::paint(const Look& look
         const QRect at = bar[i].As<QRect>();
         const QPainterPath label = fonts.centred(Face::SansBold, BarLabelSize, BarLabels[i],
                                                  QRectF(8, 0, at.width() - 16, at.height() - 2));
-        files.emplace_back(BarFiles[i], button(fond, at, look, false, label));
+        files.emplace_back(BarFiles[i] + ".bmp", button(fond, at, look, false, label));
+        files.emplace_back(BarFiles[i] + "_act.bmp", button(fond, at, look, true, label));
     }
     return files;
 }

@@ -62,8 +62,10 @@ std::vector<Bitmap> expectedBitmaps() {
         all.push_back({skin + "fond.bmp", 800, 600});
         all.push_back({skin + "play_pass.bmp", 64, 136});
         all.push_back({skin + "play_act.bmp", 64, 136});
-        for (QChar c : QString("ABCDE"))
+        for (QChar c : QString("ABCDE")) {
             all.push_back({skin + "opt_" + c + ".bmp", 113, 46});
+            all.push_back({skin + "opt_" + c + "_act.bmp", 113, 46});
+        }
     }
     all.push_back({"graphs/splash/splash.bmp", 800, 600});
     all.push_back({"graphs/splash/marvole menu.bmp", 800, 600});
@@ -298,10 +300,12 @@ TEST(Artwork, LitButtonsAreClearlyBrighterThanTheirPlainLook) {
         {"graphs/règle/Bt_regles_act.bmp", "graphs/règle/Affichage_Regles.bmp", {596, 453}},
         {"graphs/message/OK_message.bmp", "graphs/message/ft_jeu.bmp", {279, 135}},
     };
-    for (int rule = 0; rule < 4; ++rule)
-        pairs.push_back({QString("graphs/jeu/model%1/play_act.bmp").arg(rule),
-                         QString("graphs/jeu/model%1/play_pass.bmp").arg(rule),
-                         {0, 0}});
+    for (int rule = 0; rule < 4; ++rule) {
+        const QString skin = QString("graphs/jeu/model%1/").arg(rule);
+        pairs.push_back({skin + "play_act.bmp", skin + "play_pass.bmp", {0, 0}});
+        for (QChar c : QString("ABCDE"))
+            pairs.push_back({skin + "opt_" + c + "_act.bmp", skin + "opt_" + c + ".bmp", {0, 0}});
+    }
     for (int r = 0; r < 4; ++r) {
         const QPoint places[] = {{116, 173}, {255, 247}, {418, 247}, {557, 173}};
         pairs.push_back({QString("graphs/splash/%1.bmp").arg(r + 1),

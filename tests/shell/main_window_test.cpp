@@ -243,6 +243,33 @@ TEST_F(Table, ThePlayButtonReadsItsHoverPairFromDiskAtEveryCrossing) {
     EXPECT_EQ(FirstPixel(form->PlayBtn->Picture()), QColor(Qt::magenta));
 }
 
+// Every picture button of the table lights under the pointer; one whose skin lacks its plain
+// picture falls back to its stand-in on leaving rather than staying lit.
+TEST_F(Table, EveryBarButtonLightsUnderThePointerAndGoesBackWhenLeft) {
+    auto form = MakeForm();
+    form->LoadSkin();
+    const std::pair<TKovaImage*, const char*> bar[] = {{form->PassBtn, "opt_A"},
+                                                       {form->AbortBtn, "opt_B"},
+                                                       {form->OptBtn, "opt_C"},
+                                                       {form->RulesBtn, "opt_D"},
+                                                       {form->QuitBtn, "opt_E"}};
+    for (const auto& [button, name] : bar) {
+        SCOPED_TRACE(name);
+        const std::string plain = std::string(name) + ".bmp";
+        const std::string lit = std::string(name) + "_act.bmp";
+        emit button->OnMouseEnter(button);
+        EXPECT_EQ(FirstPixel(button->Picture()), Skin(0, lit.c_str()));
+        emit button->OnMouseExit(button);
+        EXPECT_EQ(FirstPixel(button->Picture()), Skin(0, plain.c_str()));
+
+        tree.Remove(QString::fromStdString("graphs/jeu/model0/" + plain));
+        emit button->OnMouseEnter(button);
+        emit button->OnMouseExit(button);
+        EXPECT_NE(FirstPixel(button->Picture()), Skin(0, lit.c_str()));
+        EXPECT_NE(FirstPixel(button->Picture()), Skin(0, plain.c_str()));
+    }
+}
+
 TEST_F(Table, SoundEffectsFollowTheSoundSetting) {
     {
         QSettings store = Store();
