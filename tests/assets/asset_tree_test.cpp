@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -332,7 +333,45 @@ const Sound Sounds[] = {{"start", 1.5},   {"go", 1.5},      {"clicdom", 1.5}, {"
                         {"abandon", 1.5}, {"Cinq", 0.8},    {"cap", 0.8},     {"winj", 1.5},
                         {"wino", 1.5},    {"bloq", 1.5}};
 
-TEST(Sounds, AreShortMono16BitPcmAt44100HzPeakingNearMinusOneDbfsWithoutClicks) {
+// The loudest momentary loudness of a sound in LUFS (ITU-R BS.1770: K-weighted, 400 ms windows,
+// silence after a sound shorter than a window).
+double momentaryLoudness(const std::vector<int>& pcm) {
+    constexpr double Rate = 44100.0;
+    const double pi = std::acos(-1.0);
+    const double a = std::pow(10.0, 4.0 / 40.0); // a +4 dB shelf at 1500 Hz, Q 1/sqrt(2)
+    double w = 2 * pi * 1500.0 / Rate, c = std::cos(w), r = std::sqrt(2.0 * a) * std::sin(w);
+    const std::vector<double> shelf = {
+        a * ((a + 1) + (a - 1) * c + r), -2 * a * ((a - 1) + (a + 1) * c),
+        a * ((a + 1) + (a - 1) * c - r), (a + 1) - (a - 1) * c + r,
+        2 * ((a - 1) - (a + 1) * c),     (a + 1) - (a - 1) * c - r};
+    w = 2 * pi * 38.0 / Rate, c = std::cos(w); // a high pass at 38 Hz, Q 0.5
+    const std::vector<double> high = {(1 + c) / 2,     -(1 + c), (1 + c) / 2,
+                                      1 + std::sin(w), -2 * c,   1 - std::sin(w)};
+    std::vector<double> x(pcm.begin(), pcm.end());
+    for (double& v : x)
+        v /= 32768.0;
+    for (const auto& f : {shelf, high}) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (double& v : x) {
+            const double y = (f[0] * v + f[1] * x1 + f[2] * x2 - f[4] * y1 - f[5] * y2) / f[3];
+            x2 = x1, x1 = v, y2 = y1, y1 = y, v = y;
+        }
+    }
+    const std::size_t window = 17640;
+    double loudest = 0;
+    for (std::size_t start = 0; start < x.size(); start += 441) {
+        double sum = 0;
+        for (std::size_t n = start; n < std::min(x.size(), start + window); ++n)
+            sum += x[n] * x[n];
+        loudest = std::max(loudest, sum / window);
+    }
+    return -0.691 + 10 * std::log10(loudest);
+}
+
+// Heard one after the other, no effect drowns another: all fourteen within 3 dB of each other
+// in momentary loudness, peaks near -3 dBFS, leaving room on a desktop's mixer.
+TEST(Sounds, AreShortMono16BitPcmAt44100HzEquallyLoudPeakingNearMinusThreeDbfsWithoutClicks) {
+    std::vector<double> loudness;
     for (const Sound& s : Sounds) {
         SCOPED_TRACE(s.name);
         const QByteArray b = readAll(pathOf(QString("Sons/%1.wav").arg(s.name)));
@@ -359,7 +398,9 @@ TEST(Sounds, AreShortMono16BitPcmAt44100HzPeakingNearMinusOneDbfsWithoutClicks) 
             peak = std::max(peak, std::abs(pcm[i]));
         }
         const double peakDb = 20.0 * std::log10(peak / 32768.0);
-        EXPECT_NEAR(peakDb, -1.0, 0.3);
+        EXPECT_LE(peakDb, -2.9);
+        EXPECT_GE(peakDb, -5.0);
+        loudness.push_back(momentaryLoudness(pcm));
         // No click: both ends start from silence and move smoothly.
         EXPECT_LE(std::abs(pcm.front()), 8);
         EXPECT_LE(std::abs(pcm.back()), 8);
@@ -369,6 +410,11 @@ TEST(Sounds, AreShortMono16BitPcmAt44100HzPeakingNearMinusOneDbfsWithoutClicks) 
                 << "closing sample " << i;
         }
     }
+    ASSERT_EQ(loudness.size(), std::size(Sounds));
+    const auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
+    EXPECT_LE(*loudest - *quietest, 3.0)
+        << Sounds[quietest - loudness.begin()].name << " at " << *quietest << " LUFS, "
+        << Sounds[loudest - loudness.begin()].name << " at " << *loudest << " LUFS";
 }
 
 // The first full-name record, read as the game's font installation reads it: every byte of 32
