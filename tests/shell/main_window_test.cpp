@@ -493,6 +493,27 @@ TEST_F(Table, AnotherTileSetFromTheOptionsRepaintsEveryTileWhereItLies) {
         EXPECT_EQ(FirstPixel(form->Tiles->Image(k)->Picture()), QColor(Qt::darkGreen)) << k;
 }
 
+TEST_F(Table, EveryTileCastsAShadowOnTheTableAndKeepsItsPictureSize) {
+    auto form = MakeForm();
+    form->LoadSkin();
+    form->CurrentGame().ShuffleToStock();
+    const QImage table = form->Panel1->grab().toImage();
+    const QColor cloth = Skin(0, "fond.bmp");
+    EXPECT_EQ(table.pixelColor(5, 5), cloth);
+    for (int k : {1, 14, 28}) {
+        SCOPED_TRACE(k);
+        const QRect tile = form->Tiles->Image(k)->geometry();
+        EXPECT_EQ(tile.size(), QSize(52, 26));
+        // In the gap to the right of the tile and just below it.
+        for (QPoint shade : {QPoint(tile.right() + 1, tile.center().y()),
+                             QPoint(tile.center().x(), tile.bottom() + 1)}) {
+            const QColor under = table.pixelColor(shade);
+            EXPECT_LT(under.value(), cloth.value() - 10) << shade.x() << "," << shade.y();
+            EXPECT_EQ(under.hue(), cloth.hue());
+        }
+    }
+}
+
 TEST_F(Table, TheOptionsReloadNothingOnAnnulerOrOnTheSameSet) {
     auto form = MakeForm();
     form->CurrentGame().ShuffleToStock();
@@ -534,7 +555,7 @@ public:
 
 } // namespace
 
-TEST_F(Table, AMovingTileRepaintsOnlyWhatItUncoversAndCovers) {
+TEST_F(Table, AMovingTileRepaintsOnlyWhatItAndItsShadowUncoverAndCover) {
     auto form = MakeForm();
     WhenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->done(1); });
     form->show();
@@ -554,7 +575,9 @@ TEST_F(Table, AMovingTileRepaintsOnlyWhatItUncoversAndCovers) {
     }
     const QRect after(image.Left, image.Top, image.Width, image.Height);
     EXPECT_FALSE(background.Region.isEmpty()) << "the background shows where the tile was";
-    EXPECT_TRUE((QRegion(before) + after).boundingRect().contains(background.Region.boundingRect()))
+    // The tile's shadow reaches a few pixels beyond it, to the lower right.
+    const QRect shadowed = (QRegion(before) + after).boundingRect().adjusted(-4, -4, 8, 8);
+    EXPECT_TRUE(shadowed.contains(background.Region.boundingRect()))
         << "painted: " << background.Region.boundingRect().width() << "x"
         << background.Region.boundingRect().height();
 }
