@@ -287,6 +287,28 @@ TEST(Artwork, LeavesReadableGroundUnderEveryLabel) {
     }
 }
 
+// The words painted on the tables themselves ("Pioche", "Scores") read at 4.5:1 at least: the
+// ground is what most of their box shows, the ink the extreme the lettering reaches.
+TEST(Artwork, LettersTheWordsOnEveryTableReadably) {
+    const QRect words[] = {{14, 440, 106, 60}, {552, 392, 137, 30}};
+    for (int rule = 0; rule < 4; ++rule) {
+        const QImage fond = load(QString("graphs/jeu/model%1/fond.bmp").arg(rule));
+        ASSERT_FALSE(fond.isNull());
+        for (const QRect& box : words) {
+            std::vector<double> shades;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    shades.push_back(luminance(fond.pixel(x, y)));
+            std::sort(shades.begin(), shades.end());
+            const double ground = shades[shades.size() / 2];
+            const double dark = shades[shades.size() / 50];
+            const double light = shades[shades.size() - 1 - shades.size() / 50];
+            const double ink = ground - dark > light - ground ? dark : light;
+            EXPECT_GE(contrast(ground, ink), 4.5) << "skin " << rule << " at " << box.x();
+        }
+    }
+}
+
 struct LitPair {
     QString lit;
     QString plain; // a picture, cut at the place where the lit one is shown
