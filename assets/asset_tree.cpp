@@ -19,6 +19,13 @@ void AssetTree::writeBitmap(const QString& relativePath, const QImage& picture) 
         failed << relativePath;
 }
 
+void AssetTree::writeIcon(const QString& relativePath, const QImage& picture) {
+    const QString path = prepare(relativePath);
+    QImageWriter writer(path, "png");
+    if (!writer.write(picture.convertToFormat(QImage::Format_ARGB32)))
+        failed << relativePath;
+}
+
 void AssetTree::writeWave(const QString& relativePath, const std::vector<std::int16_t>& samples) {
     const QString path = prepare(relativePath);
     if (!WavWriter::write(QFile::encodeName(path).toStdString(), samples))

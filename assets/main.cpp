@@ -1,9 +1,11 @@
 // Writes every picture and sound of the game into the folder given on the command line:
 // graphs/ (table skins, splash, rules screen, reading page, message dialog), Dominos/ (tile
-// sets) and Sons/ (sound effects). The output depends only on this program and the font files
+// sets), Sons/ (sound effects) and icons/ (the program's icon at every size, laid out as the
+// desktop's icon theme folder). The output depends only on this program and the font files
 // it is given, so every build writes the same bytes.
 #include "asset_tree.h"
 #include "font_book.h"
+#include "icon_painter.h"
 #include "screen_painter.h"
 #include "sound_bank.h"
 #include "table_skin_painter.h"
@@ -41,9 +43,12 @@ int main(int argc, char** argv) {
     parser.addPositionalArgument("folder", "Folder that receives the tree.");
     for (const FaceOption& f : FaceOptions)
         parser.addOption({f.name, QString("Font file for the %1 face.").arg(f.name), "file"});
+    parser.addOption(
+        {"icon-sizes", "Sizes of the program's icon, in pixels, comma-separated.", "sizes"});
     parser.process(app);
     if (parser.positionalArguments().size() != 1) {
-        std::fprintf(stderr, "usage: marvole_assetgen [--FACE=FILE ...] FOLDER\n");
+        std::fprintf(stderr,
+                     "usage: marvole_assetgen [--FACE=FILE ...] [--icon-sizes=N,...] FOLDER\n");
         return 2;
     }
 
@@ -69,6 +74,15 @@ int main(int argc, char** argv) {
     for (const auto& effect : SoundBank::all())
         tree.writeWave(QString("Sons/%1.wav").arg(QString::fromStdString(effect.name)),
                        effect.samples);
+    for (const QString& side : parser.value("icon-sizes").split(',', Qt::SkipEmptyParts)) {
+        const int size = side.toInt();
+        if (size <= 0) {
+            std::fprintf(stderr, "marvole_assetgen: bad icon size \"%s\"\n", qPrintable(side));
+            return 2;
+        }
+        tree.writeIcon(QString("icons/hicolor/%1x%1/apps/marvole.png").arg(size),
+                       IconPainter::paint(size));
+    }
 
     for (const QString& failed : tree.failures())
         std::fprintf(stderr, "marvole_assetgen: cannot write %s\n", qPrintable(failed));

@@ -318,5 +318,11 @@ std::vector<std::pair<QString, QImage>> TableSkinPainter::paint(const Look& look
         files.emplace_back(BarFiles[i] + ".bmp", button(fond, at, look, false, label));
         files.emplace_back(BarFiles[i] + "_act.bmp", button(fond, at, look, true, label));
     }
+    const QPainterPath hint =
+        fonts.centred(Face::SansBold, BarLabelSize, QStringLiteral("Conseil"),
+                      QRectF(8, 0, L::HintButton.Width - 16, L::HintButton.Height - 2));
+    files.emplace_back("conseil.bmp", button(fond, L::HintButton.As<QRect>(), look, false, hint));
+    files.emplace_back("conseil_act.bmp",
+                       button(fond, L::HintButton.As<QRect>(), look, true, hint));
     return files;
 }

@@ -19,7 +19,8 @@ bool Game::ProbeFree(int k, const TDomino& q) const {
     return !TopmostTile(*point, [](const TDomino& tile) { return tile.Location == Chain; });
 }
 
-void Game::PlaceOnChain(TDomino& tile) {
+void Game::PlaceOnChain(TDomino& tile, ChainEnd end) {
+    Record(RoundEvent::Kind::Lay, tile.Location, NumberOf(tile));
     host_.PlaySoundEffect("clicdom");
     if (rule_ == RuleDoubleSix) {
         AddPoints(tile.Location, 1);
@@ -44,9 +45,14 @@ void Game::PlaceOnChain(TDomino& tile) {
         // The second tile: under the first tile's left half, or to its right.
         TDomino& first = *LeftEnd;
         const Rect f = first.Image.Bounds();
-        const bool toRight = dropped && first.IsDouble()
-                                 ? DistanceToTopRight(placed, f) < DistanceToTopLeft(placed, f)
-                                 : tile.ValueA != LeftValue && tile.ValueB != LeftValue;
+        const bool fitsLeft = tile.ValueA == LeftValue || tile.ValueB == LeftValue;
+        const bool fitsRight = tile.ValueA == RightValue || tile.ValueB == RightValue;
+        bool toRight = dropped && first.IsDouble()
+                           ? DistanceToTopRight(placed, f) < DistanceToTopLeft(placed, f)
+                           : !fitsLeft;
+        if (end != ChainEnd::AsPlaced && fitsLeft && fitsRight) {
+            toRight = end == ChainEnd::Right;
+        }
         const auto rows = ChainCandidates(f, first.Horizontal, !toRight);
         ExtendEnd(tile, !toRight, toRight ? &rows[0] : &rows[1]);
     } else {
@@ -58,6 +64,8 @@ void Game::PlaceOnChain(TDomino& tile) {
             // The end whose end tile lies nearer the drop, the left one on a tie.
             atLeft = !(DistanceToTopLeft(placed, RightEnd->Image.Bounds()) <
                        DistanceToTopLeft(placed, LeftEnd->Image.Bounds()));
+        } else if (end != ChainEnd::AsPlaced && fitsBoth) {
+            atLeft = end == ChainEnd::Left;
         } else {
             atLeft = tile.ValueA != RightValue && tile.ValueB != RightValue;
         }

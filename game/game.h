@@ -1,9 +1,12 @@
 #pragma once
 
 #include "chain_geometry.h"
+#include "computer_decider.h"
+#include "decision.h"
 #include "domino.h"
 #include "game_host.h"
 #include "random_source.h"
+#include "round_event.h"
 #include "table_layout.h"
 
 #include <array>
@@ -59,11 +62,22 @@ public:
     int Rule() const { return rule_; }
     // The rule of the next match; chosen on the rules screen or read from the settings.
     void SetRule(int rule) { rule_ = rule; }
+    // Who decides the computer's moves: the described Dovid (LevelNormal) or the stronger player
+    // (LevelExpert); set from the options between matches.
+    static constexpr int LevelNormal = 0;
+    static constexpr int LevelExpert = 1;
+    int Level() const { return level_; }
+    void SetLevel(int level) { level_ = level; }
+    // How long the stronger player searches (the soak makes it search less).
+    const ExpertPlayer::Settings& ExpertSearch() const { return expertSearch_; }
+    void SetExpertSearch(const ExpertPlayer::Settings& search) { expertSearch_ = search; }
     int PlayerScore() const { return playerScore_; } // shown in Label6; under rule 0 the tiles
                                                      // the player laid
     int ComputerScore() const { return computerScore_; } // shown in Label5
     bool Abandoned() const { return abandoned_; }
     int RoundNumber() const { return roundNumber_; }
+    // What both sides saw of the round dealt last, in order: every tile laid, draw and pass.
+    const std::vector<RoundEvent>& RoundEvents() const { return roundEvents_; }
     // Who won the last finished round: ComputerHand (0), NoRoundWinner, PlayerHand (3).
     std::uint8_t RoundOutcome() const { return roundOutcome_; }
     static constexpr std::uint8_t NoRoundWinner = 1;
@@ -147,9 +161,14 @@ public:
     // can see (its hand and the chain) and the open ends; changes nothing.
     TDomino* ChooseComputerMove();
 
+    // The stronger player's move for the player's seat, as a hint: reads only what the player
+    // can see and changes nothing (its chance is its own, so the match's is untouched).
+    Decision Hint() const;
+
     // --- the chain -----------------------------------------------------------------------------
-    // Lays a tile that fits an open end (any tile on an empty chain) and scores it.
-    void PlaceOnChain(TDomino& tile);
+    // Lays a tile that fits an open end (any tile on an empty chain) and scores it. A tile that
+    // fits both ends goes to the end asked for, when one is; otherwise the chain decides.
+    void PlaceOnChain(TDomino& tile, ChainEnd end = ChainEnd::AsPlaced);
     // Anchor point k of q is not covered by a tile of the chain.
     bool ProbeFree(int k, const TDomino& q) const;
 
@@ -169,6 +188,7 @@ public:
 private:
     bool PlayerTurn();
     void ComputerTurn();
+    void Record(RoundEvent::Kind what, ::Location side, int tile = 0);
     void PlayerLays(TDomino& tile);
     void RefuseAction(TDomino& tile);
     void ComputerPasses();
@@ -199,10 +219,15 @@ private:
 
     GameHost& host_;
     RandomSource& random_;
+    NormalDecider normalLevel_;
+    ExpertDecider expertLevel_;
     TileSizes sizes_;
     std::vector<int> stacking_;
     bool running_ = false;
     int rule_ = RuleDoubleSix;
+    int level_ = LevelNormal;
+    ExpertPlayer::Settings expertSearch_;
+    std::vector<RoundEvent> roundEvents_;
     int playerScore_ = 0;
     int computerScore_ = 0;
     bool abandoned_ = false;

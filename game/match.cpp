@@ -208,6 +208,7 @@ Point Game::SlotCorner(::Location hand, int slot) {
 }
 
 void Game::Deal() {
+    roundEvents_.clear();
     for (::Location hand : {ComputerHand, PlayerHand}) {
         for (int slot = 1; slot <= HandSlots; ++slot) {
             int k = 0;
@@ -230,6 +231,7 @@ void Game::PlayOpeningTile() {
     if (!tile) {
         return;
     }
+    Record(RoundEvent::Kind::Lay, ComputerHand, NumberOf(*tile));
     tile->Location = Chain;
     MoveImage(*tile, TableLeft, TableTop);
     Reveal(*tile);

@@ -34,6 +34,7 @@ bool Game::PlayerTurn() {
             return false;
         }
         if (passRequested_) {
+            Record(RoundEvent::Kind::Pass, PlayerHand);
             return true;
         }
         // Where a tile was dropped plays no part in accepting it.
@@ -65,6 +66,7 @@ void Game::PlayerLays(TDomino& tile) {
         }
     } else {
         // The player opens: the tile goes to the corner of the table as it lies, silently.
+        Record(RoundEvent::Kind::Lay, PlayerHand, NumberOf(tile));
         tile.Location = Chain;
         MoveImage(tile, TableLeft, TableTop);
         LeftEnd = &tile;
@@ -87,18 +89,21 @@ void Game::ComputerTurn() {
     if (abandoned_) {
         return;
     }
-    if (TDomino* tile = ChooseComputerMove()) {
-        tile->FaceUp = true;
-        PlaceOnChain(*tile);
+    // Without a move the computer draws or passes; both levels always try to draw while the
+    // player's hand is full, so that a round nobody can play ends as blocked.
+    ComputerDecider& decider =
+        level_ == LevelExpert ? static_cast<ComputerDecider&>(expertLevel_) : normalLevel_;
+    const Decision move = decider.Decide(*this, random_);
+    if (move.What == Decision::Kind::Lay && IsTile(move.Tile)) {
+        TDomino& tile = Tile(move.Tile);
+        tile.FaceUp = true;
+        PlaceOnChain(tile, move.End);
         if (abandoned_) {
             return;
         }
-        Draw(*tile);
+        Draw(tile);
     } else {
-        // Without a move the computer draws or passes at random, but always tries to draw
-        // while the player's hand is full, so that a round nobody can play ends as blocked.
-        const bool tryToDraw = random_.Below(2) == 1 || CountIn(PlayerHand) == HandSlots;
-        if (tryToDraw) {
+        if (move.What == Decision::Kind::Draw) {
             ComputerPassOrDraw();
         } else {
             ComputerPasses();
@@ -115,6 +120,7 @@ void Game::ComputerTurn() {
 }
 
 void Game::ComputerPasses() {
+    Record(RoundEvent::Kind::Pass, ComputerHand);
     host_.PlaySoundEffect("passeo");
     host_.SetCommentColour(TextColour::Black);
     host_.Say("Je passe.", Pause::ComputerPasses);
@@ -125,6 +131,7 @@ void Game::ComputerPassOrDraw() {
         ComputerPasses();
         return;
     }
+    Record(RoundEvent::Kind::Draw, ComputerHand);
     host_.PlaySoundEffect("piocheo");
     host_.SetCommentColour(TextColour::Black);
     host_.Say("Je pioche.", Pause::ComputerDraws);
@@ -147,6 +154,7 @@ void Game::ComputerPassOrDraw() {
 }
 
 void Game::PlayerDraws(TDomino& tile) {
+    Record(RoundEvent::Kind::Draw, PlayerHand);
     tile.Location = PlayerHand;
     if (const int slot = FirstFreeSlot(PlayerHand)) {
         const Point corner = SlotCorner(PlayerHand, slot);
@@ -177,4 +185,8 @@ void Game::RefreshScoreLabels(::Location side) {
     const bool scoring = rule_ == RuleMuggins ? EndsMultipleOfFive() : EndsEqual();
     host_.SetScoreColour(side == PlayerHand ? ScoreLabel::Label6 : ScoreLabel::Label5,
                         scoring ? TextColour::Red : TextColour::White);
+}
+
+void Game::Record(RoundEvent::Kind what, ::Location side, int tile) {
+    roundEvents_.push_back({what, side, tile, LeftEnd == nullptr, LeftValue, RightValue});
 }

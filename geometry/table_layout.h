@@ -47,6 +47,7 @@ inline constexpr Rect AbandonButton{231, 544, 113, 46};
 inline constexpr Rect OptionsButton{348, 544, 113, 46};
 inline constexpr Rect RulesButton{465, 544, 113, 46};
 inline constexpr Rect QuitButton{582, 544, 113, 46};
+inline constexpr Rect HintButton{616, 334, 104, 40}; // "Conseil", right of the player's hand
 
 } // namespace TableLayout
 

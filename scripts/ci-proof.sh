@@ -4,6 +4,7 @@
 #   2. sanitizers: the whole test suite built and run with ASan and UBSan
 #   3. fuzz: each fuzz target for MARVOLE_CI_FUZZ_SECONDS (default 60)
 #   4. random input: the sanitized program under Xvfb for MARVOLE_CI_RANDOM_SECONDS (default 180)
+#   5. package: the Debian package built from a clean folder and checked (scripts/package.sh)
 # Prints the wall time of every stage; stops at the first stage that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,6 +30,7 @@ stage soak bash scripts/soak.sh "$soak_seconds" --jobs "$(nproc)"
 stage sanitizers bash scripts/sanitize.sh
 stage fuzz bash scripts/fuzz.sh "$fuzz_seconds"
 stage random-input bash scripts/random-input.sh "$random_seconds"
+stage package bash scripts/package.sh build-package
 
 echo "=== proof stages passed"
 printf '%s\n' "${times[@]}"

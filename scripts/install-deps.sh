@@ -5,11 +5,12 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libpulse-dev
+    qt6-base-dev libpulse-dev pulseaudio pulseaudio-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-fonttools fonts-kaushanscript fonts-liberation2
-    xvfb xauth x11-utils imagemagick xdotool
-    clang libclang-rt-14-dev
+    xvfb xauth x11-utils imagemagick xdotool libxcb1-dev
+    clang libclang-rt-14-dev clang-format
+    appstream desktop-file-utils lintian dpkg-dev fakeroot file
 )
 
 missing=()

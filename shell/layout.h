@@ -36,6 +36,7 @@ inline constexpr QRect AbortBtnRect = TableLayout::AbandonButton.As<QRect>();
 inline constexpr QRect OptBtnRect = TableLayout::OptionsButton.As<QRect>();
 inline constexpr QRect RulesBtnRect = TableLayout::RulesButton.As<QRect>();
 inline constexpr QRect QuitBtnRect = TableLayout::QuitButton.As<QRect>();
+inline constexpr QRect HintBtnRect = TableLayout::HintButton.As<QRect>();
 
 // Seen where a skin lacks its background picture.
 inline constexpr QColor PanelColour{0, 96, 40};

@@ -4,6 +4,7 @@
 #include "centred_panel.h"
 #include "font_installer.h"
 #include "graph_mess.h"
+#include "hint_display.h"
 #include "kova_image.h"
 #include "layout.h"
 #include "optional_picture.h"
@@ -18,6 +19,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -91,6 +95,7 @@ void TForm1::FormCreate() {
 
     const Settings settings = Settings::Load();
     game_.SetRule(settings.Rule);
+    game_.SetLevel(settings.Level);
     SetWantSound(settings.WantSound);
     // Named as on disk, as the options dialog would name it.
     DominosFolder =
@@ -130,19 +135,23 @@ void TForm1::FormCreate() {
     OptBtn = MakeButton(Layout::OptBtnRect, QStringLiteral("Options"));
     RulesBtn = MakeButton(Layout::RulesBtnRect, QStringLiteral("Règles"));
     QuitBtn = MakeButton(Layout::QuitBtnRect, QStringLiteral("Quitter"));
+    HintBtn = MakeButton(Layout::HintBtnRect, QStringLiteral("Conseil"));
+    Hint = new HintDisplay(Panel1, *Tiles, Comment, PassBtn);
     connect(PlayBtn, &TKovaImage::OnClick, this, [this] { Button1Click(); });
     connect(PassBtn, &TKovaImage::OnClick, this, [this] { game_.Button2Click(); });
     connect(AbortBtn, &TKovaImage::OnClick, this, [this] { game_.Button3Click(); });
     connect(OptBtn, &TKovaImage::OnClick, this, [this] { Button6Click(); });
     connect(RulesBtn, &TKovaImage::OnClick, this, [this] { Button5Click(); });
     connect(QuitBtn, &TKovaImage::OnClick, this, [this] { Button4Click(); });
+    connect(HintBtn, &TKovaImage::OnClick, this, [this] { HintBtnClick(); });
     connect(PlayBtn, &TKovaImage::OnMouseEnter, this, [this] { PlayBtnMouseEnter(); });
     connect(PlayBtn, &TKovaImage::OnMouseExit, this, [this] { PlayBtnMouseExit(); });
     barButtons_ = {{{PassBtn, "opt_A.bmp", "opt_A_act.bmp"},
                     {AbortBtn, "opt_B.bmp", "opt_B_act.bmp"},
                     {OptBtn, "opt_C.bmp", "opt_C_act.bmp"},
                     {RulesBtn, "opt_D.bmp", "opt_D_act.bmp"},
-                    {QuitBtn, "opt_E.bmp", "opt_E_act.bmp"}}};
+                    {QuitBtn, "opt_E.bmp", "opt_E_act.bmp"},
+                    {HintBtn, "conseil.bmp", "conseil_act.bmp"}}};
     for (const BarButton& bar : barButtons_) {
         connect(bar.Button, &TKovaImage::OnMouseEnter, this,
                 [this, bar] { LoadIfPresent(bar.Button, skinDir_ + QLatin1String(bar.Lit)); });
@@ -152,6 +161,7 @@ void TForm1::FormCreate() {
 
     PassBtn->hide();
     AbortBtn->hide();
+    HintBtn->hide();
 }
 
 QLabel* TForm1::MakeLabel(const QRect& rect, const QString& text, const QFont& font) {
@@ -201,7 +211,10 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
-    Button5Click();
+    if (openOnRule_)
+        game_.SetRule(*openOnRule_);
+    else
+        Button5Click();
     if (closing_)
         return;
     LoadSkin();
@@ -253,12 +266,27 @@ void TForm1::ClearScoreBoard() {
 void TForm1::Button6Click() {
     const QString remembered = DominosFolder;
     bool wantSound = WantSound();
-    const bool accepted = Options->ShowModal(wantSound, DominosFolder) == TOptions::ResultOk;
+    int level = game_.Level();
+    const bool accepted = Options->ShowModal(wantSound, DominosFolder, level) == TOptions::ResultOk;
+    game_.SetLevel(level);
     SetWantSound(wantSound);
     if (DominosFolder != remembered)
         ReloadTileSet(remembered);
     if (accepted)
         SaveSettings();
+}
+
+void TForm1::HintBtnClick() {
+    if (!closing_ && game_.PlayerMayMove() && game_.WaitingForClick())
+        Hint->Show(game_, game_.Hint());
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_H) {
+        HintBtnClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -284,6 +312,7 @@ void TForm1::SaveSettings() {
     settings.Rule = game_.Rule();
     settings.WantSound = WantSound();
     settings.DominosFolder = DominosFolder;
+    settings.Level = game_.Level();
     if (settings.Save() || settingsFailureTold_)
         return;
     // Told once: every later attempt would fail the same way.
@@ -437,7 +466,11 @@ void TForm1::ProcessEvents() {
 }
 
 void TForm1::WaitUntil(const std::function<bool()>& done) {
-    // Sleeps until an event arrives; a closing window ends every wait at once.
+    // Sleeps until an event arrives; a closing window ends every wait at once. The hint is
+    // offered only while the player may act.
+    HintBtn->setVisible(game_.PlayerMayMove());
     while (!closing_ && !done())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    HintBtn->hide();
+    Hint->End();
 }

@@ -10,7 +10,9 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 
+class HintDisplay;
 class QLabel;
 class TGraphMess;
 class TKovaImage;
@@ -39,12 +41,18 @@ public:
     // True once the window has been closed or the rules screen's quit was chosen.
     bool Closing() const { return closing_; }
 
+    // The first showing opens on this rule's table (0..3) instead of the rules screen. Call it
+    // before the window is shown.
+    void OpenOnRule(int rule) { openOnRule_ = rule; }
+
     // Life cycle and handlers of the table.
     void FormShow();
     void Button1Click(); // Play
     void Button4Click(); // Quit
     void Button5Click(); // Rules
     void Button6Click(); // Options
+    // "Conseil" (and the key H) during the player's turn: the stronger player's move for him.
+    void HintBtnClick();
     void LoadSkin();
     void PlayBtnMouseEnter();
     void PlayBtnMouseExit();
@@ -82,6 +90,8 @@ public:
     TKovaImage* OptBtn = nullptr;
     TKovaImage* RulesBtn = nullptr;
     TKovaImage* QuitBtn = nullptr;
+    TKovaImage* HintBtn = nullptr; // shown only while the player may act
+    HintDisplay* Hint = nullptr;
     TileView* Tiles = nullptr;
     Tregles* RulesScreen = nullptr;
     TGraphMess* GraphMess = nullptr;
@@ -96,6 +106,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
@@ -130,5 +141,6 @@ private:
     bool closing_ = false;
     bool shown_ = false;
     bool settingsFailureTold_ = false;
-    std::array<BarButton, 5> barButtons_{};
+    std::array<BarButton, 6> barButtons_{};
+    std::optional<int> openOnRule_;
 };

@@ -8,6 +8,7 @@ const QString Group = QStringLiteral("Options");
 const QString RuleKey = QStringLiteral("Règles");
 const QString WantSoundKey = QStringLiteral("WantSound");
 const QString DominosFolderKey = QStringLiteral("DominosFolder");
+const QString LevelKey = QStringLiteral("Level");
 
 int ReadInteger(const QSettings& store, const QString& key, int fallback) {
     bool ok = false;
@@ -37,6 +38,9 @@ Settings Settings::Read(QSettings& store) {
     if (!IsRule(settings.Rule))
         settings.Rule = 0;
     settings.WantSound = ReadInteger(store, WantSoundKey, settings.WantSound ? 1 : 0) != 0;
+    settings.Level = ReadInteger(store, LevelKey, settings.Level);
+    if (settings.Level != 0 && settings.Level != 1)
+        settings.Level = 0;
     if (store.contains(DominosFolderKey)) {
         const QString name = store.value(DominosFolderKey).toString();
         if (IsPlainFolderName(name))
@@ -52,6 +56,7 @@ bool Settings::Write(QSettings& store) const {
     store.setValue(RuleKey, QString::number(Rule));
     store.setValue(WantSoundKey, WantSound ? QStringLiteral("1") : QStringLiteral("0"));
     store.setValue(DominosFolderKey, DominosFolder);
+    store.setValue(LevelKey, QString::number(Level));
     store.endGroup();
     store.sync();
     return store.status() == QSettings::NoError;

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-
 #include <cstdint>
 #include <cstdlib>
 
@@ -78,11 +77,18 @@ PictureFile ReadPictureFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {PictureFileState::Damaged, {}};
-    if (!BitmapIsWhole(file.peek(FileHeaderSize + InfoHeaderSize), file.size()))
+    const QByteArray head = file.peek(FileHeaderSize + InfoHeaderSize);
+    if (!BitmapIsWhole(head, file.size()))
         return {PictureFileState::Damaged, {}};
     // Read through QImage: QPixmap's own loading would serve a cached copy while the file's time
     // stamp (to the second) and size are unchanged, hiding a picture replaced on disk.
     QImageReader reader(&file);
+    if (head.startsWith("BM")) {
+        // A Windows bitmap goes straight to Qt's own reader: guessing the format would load
+        // every image-format plugin (and the libraries behind them) first.
+        reader.setFormat("bmp");
+        reader.setAutoDetectImageFormat(false);
+    }
     QImage image = reader.read();
     if (image.isNull())
         return {PictureFileState::Damaged, {}};

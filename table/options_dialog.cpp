@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QUrl>
@@ -32,6 +33,9 @@ constexpr QPoint BackPreviewAt{152, 160};
 constexpr QPoint SiteLabelAt{16, 204};
 constexpr QPoint SiteLinkAt{182, 204};
 constexpr int SiteLinkMargin = 4;
+constexpr QRect LevelGroupRect{16, 8, 289, 73};
+constexpr QRect NormalLevelRect{24, 22, 249, 17};
+constexpr QRect ExpertLevelRect{24, 46, 249, 17};
 constexpr QRect OkRect{180, 354, 75, 23};
 constexpr QRect CancelRect{262, 354, 75, 23};
 // Where the preview paints the two digits of its 6-5 (the table's tiles use other offsets).
@@ -54,6 +58,9 @@ QTabWidget::pane { border: 2px solid #c9a14a; border-radius: 6px; top: -1px;
 QTabBar::tab { color: #f6e2a8; background: #222836; border: 2px solid #c9a14a;
     border-bottom: none; border-top-left-radius: 6px; border-top-right-radius: 6px;
     padding: 3px 14px; font-weight: bold; }
+QTabBar::tab:selected { background: #2e3546; color: #ffe28c; }
+QTabBar::tab:!selected { color: #b3a27a; margin-top: 3px; background: #181c26; }
+QTabBar::tab:hover { color: #ffffff; }
 QTabWidget > QWidget, QTabWidget QStackedWidget > QWidget { background: transparent; }
 QGroupBox { border: 1px solid rgba(201, 161, 74, 150); border-radius: 5px; margin-top: 7px;
     font-weight: bold; }
@@ -113,7 +120,10 @@ TOptions::TOptions(const QString& exeDir, QWidget* parent)
       ListBox(new QListWidget(GroupBox4)), KovaImage1(new TKovaImage(GroupBox4)),
       KovaImage2(new TKovaImage(GroupBox4)),
       Label1(new QLabel(QStringLiteral("Site web de l'auteur :"), GroupBox4)),
-      UrlLabel1(new TUrlLabel(AuthorGuideCaption, GroupBox4)),
+      UrlLabel1(new TUrlLabel(AuthorGuideCaption, GroupBox4)), TabSheet2(new QWidget),
+      LevelBox(new QGroupBox(QStringLiteral("Niveau de Dovid"), TabSheet2)),
+      NormalLevel(new QRadioButton(QStringLiteral("Normal"), LevelBox)),
+      ExpertLevel(new QRadioButton(QStringLiteral("Expert"), LevelBox)),
       btnOk(new QPushButton(QStringLiteral("OK"), this)),
       btnCancel(new QPushButton(QStringLiteral("Annuler"), this)), exeDir_(exeDir) {
     setWindowTitle(QStringLiteral("Options"));
@@ -125,6 +135,10 @@ TOptions::TOptions(const QString& exeDir, QWidget* parent)
 
     PageControl1->setGeometry(PageControlRect);
     PageControl1->addTab(TabSheet1, QStringLiteral("Général"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Dovid"));
+    LevelBox->setGeometry(LevelGroupRect);
+    NormalLevel->setGeometry(NormalLevelRect);
+    ExpertLevel->setGeometry(ExpertLevelRect);
     GroupBox1->setGeometry(SoundGroupRect);
     CheckBox1->setGeometry(SoundCheckRect);
     // Wide enough for its caption in the face and look in use, never narrower than designed.
@@ -156,7 +170,13 @@ TOptions::TOptions(const QString& exeDir, QWidget* parent)
 }
 
 int TOptions::ShowModal(bool& wantSound, QString& dominosFolder) {
+    int level = 0;
+    return ShowModal(wantSound, dominosFolder, level);
+}
+
+int TOptions::ShowModal(bool& wantSound, QString& dominosFolder, int& level) {
     CheckBox1->setChecked(wantSound);
+    (level == 1 ? ExpertLevel : NormalLevel)->setChecked(true);
     FillList(dominosFolder);
     RefreshPreviews();
     if (QScreen* current = screen()) {
@@ -165,6 +185,7 @@ int TOptions::ShowModal(bool& wantSound, QString& dominosFolder) {
     const int result = exec();
     if (result == ResultOk) {
         wantSound = CheckBox1->isChecked();
+        level = ExpertLevel->isChecked() ? 1 : 0;
         if (QListWidgetItem* chosen = ListBox->currentItem()) {
             dominosFolder = chosen->text();
         }

@@ -7,12 +7,14 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class TKovaImage;
 class TUrlLabel;
 
 // The options dialog: sound effects on or off, and the tile set, chosen among the folders of
-// exeDir + "Dominos/" with a preview of a face-up 6-5 and of the back of the highlighted set.
+// exeDir + "Dominos/" with a preview of a face-up 6-5 and of the back of the highlighted set;
+// on a second page, Dovid's level.
 class TOptions : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +27,9 @@ public:
     // (result 1) writes wantSound, and dominosFolder when a tile set is selected (without any
     // set the current one stays); on Annuler or Escape (result 2) writes nothing.
     int ShowModal(bool& wantSound, QString& dominosFolder);
+    // The same, with Dovid's level (0 Normal, 1 Expert; any other value shows as Normal), which
+    // OK writes too.
+    int ShowModal(bool& wantSound, QString& dominosFolder, int& level);
 
     void reject() override;
 
@@ -38,6 +43,10 @@ public:
     TKovaImage* const KovaImage2; // back preview
     QLabel* const Label1;
     TUrlLabel* const UrlLabel1;
+    QWidget* const TabSheet2;
+    QGroupBox* const LevelBox;
+    QRadioButton* const NormalLevel;
+    QRadioButton* const ExpertLevel;
     QPushButton* const btnOk;
     QPushButton* const btnCancel;
 

@@ -13,24 +13,24 @@
 
 namespace {
 
-constexpr std::uint64_t kNumTablesAt = 4;
-constexpr std::uint64_t kDirectoryAt = 12;
-constexpr std::uint64_t kDirectoryEntryBytes = 16;
-constexpr std::uint64_t kEntryOffsetAt = 8;
+constexpr std::uint64_t NumTablesAt = 4;
+constexpr std::uint64_t DirectoryAt = 12;
+constexpr std::uint64_t DirectoryEntryBytes = 16;
+constexpr std::uint64_t EntryOffsetAt = 8;
 // Only the low three bytes of a table offset count.
-constexpr std::uint32_t kTableOffsetMask = 0x00FFFFFF;
-constexpr std::uint64_t kNameCountAt = 2;
-constexpr std::uint64_t kStringOffsetAt = 4;
-constexpr std::uint64_t kNameRecordsAt = 6;
-constexpr std::uint64_t kNameRecordBytes = 12;
-constexpr std::uint64_t kRecordNameIdAt = 6;
-constexpr std::uint64_t kRecordLengthAt = 8;
-constexpr std::uint64_t kRecordOffsetAt = 10;
-constexpr std::uint16_t kFullNameId = 4;
-constexpr unsigned char kFirstKeptByte = 32;
+constexpr std::uint32_t TableOffsetMask = 0x00FFFFFF;
+constexpr std::uint64_t NameCountAt = 2;
+constexpr std::uint64_t StringOffsetAt = 4;
+constexpr std::uint64_t NameRecordsAt = 6;
+constexpr std::uint64_t NameRecordBytes = 12;
+constexpr std::uint64_t RecordNameIdAt = 6;
+constexpr std::uint64_t RecordLengthAt = 8;
+constexpr std::uint64_t RecordOffsetAt = 10;
+constexpr std::uint16_t FullNameId = 4;
+constexpr unsigned char FirstKeptByte = 32;
 
 // Where Windows-1252 differs from Latin-1: its characters for the bytes 0x80..0x9F.
-constexpr std::array<char16_t, 32> kWindows1252High = {
+constexpr std::array<char16_t, 32> Windows1252High = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
@@ -56,12 +56,12 @@ private:
 };
 
 bool IsNameTag(const FontBytes& font, std::uint64_t at) {
-    static constexpr char kTag[] = "name";
+    static constexpr char Tag[] = "name";
     for (int i = 0; i < 4; ++i) {
         unsigned char ch = font.Byte(at + i);
         if (ch >= 'A' && ch <= 'Z')
             ch = static_cast<unsigned char>(ch - 'A' + 'a');
-        if (ch != kTag[i])
+        if (ch != Tag[i])
             return false;
     }
     return true;
@@ -69,7 +69,7 @@ bool IsNameTag(const FontBytes& font, std::uint64_t at) {
 
 QChar Windows1252(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F)
-        return QChar(kWindows1252High[byte - 0x80]);
+        return QChar(Windows1252High[byte - 0x80]);
     return QChar(byte);
 }
 
@@ -137,39 +137,39 @@ QString GetFontsFolder() {
 
 QString FontFullName(std::span<const unsigned char> bytes) {
     const FontBytes font(bytes);
-    if (!font.Holds(kNumTablesAt, 2))
+    if (!font.Holds(NumTablesAt, 2))
         return {};
-    const std::uint16_t numTables = font.U16(kNumTablesAt);
+    const std::uint16_t numTables = font.U16(NumTablesAt);
     std::uint64_t table = 0;
     bool found = false;
     for (std::uint64_t i = 0; i < numTables && !found; ++i) {
-        const std::uint64_t entry = kDirectoryAt + kDirectoryEntryBytes * i;
+        const std::uint64_t entry = DirectoryAt + DirectoryEntryBytes * i;
         if (!font.Holds(entry, 4))
             return {};
         if (IsNameTag(font, entry)) {
-            if (!font.Holds(entry + kEntryOffsetAt, 4))
+            if (!font.Holds(entry + EntryOffsetAt, 4))
                 return {};
-            table = font.U32(entry + kEntryOffsetAt) & kTableOffsetMask;
+            table = font.U32(entry + EntryOffsetAt) & TableOffsetMask;
             found = true;
         }
     }
-    if (!found || !font.Holds(table, kNameRecordsAt))
+    if (!found || !font.Holds(table, NameRecordsAt))
         return {};
-    const std::uint16_t count = font.U16(table + kNameCountAt);
-    const std::uint64_t strings = table + font.U16(table + kStringOffsetAt);
+    const std::uint16_t count = font.U16(table + NameCountAt);
+    const std::uint64_t strings = table + font.U16(table + StringOffsetAt);
     for (std::uint64_t i = 0; i < count; ++i) {
-        const std::uint64_t record = table + kNameRecordsAt + kNameRecordBytes * i;
-        if (!font.Holds(record, kNameRecordBytes))
+        const std::uint64_t record = table + NameRecordsAt + NameRecordBytes * i;
+        if (!font.Holds(record, NameRecordBytes))
             return {};
-        if (font.U16(record + kRecordNameIdAt) != kFullNameId)
+        if (font.U16(record + RecordNameIdAt) != FullNameId)
             continue;
-        const std::uint64_t start = strings + font.U16(record + kRecordOffsetAt);
-        const std::uint64_t length = font.U16(record + kRecordLengthAt);
+        const std::uint64_t start = strings + font.U16(record + RecordOffsetAt);
+        const std::uint64_t length = font.U16(record + RecordLengthAt);
         if (!font.Holds(start, length))
             return {};
         QString name;
         for (std::uint64_t at = start; at < start + length; ++at)
-            if (font.Byte(at) >= kFirstKeptByte)
+            if (font.Byte(at) >= FirstKeptByte)
                 name += Windows1252(font.Byte(at));
         return name;
     }

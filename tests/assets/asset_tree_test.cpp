@@ -27,6 +27,13 @@ QString pathOf(const QString& relative) {
     return Root + "/" + relative;
 }
 
+std::vector<int> iconSizes() {
+    std::vector<int> sizes;
+    for (const QString& size : QString(MARVOLE_ICON_SIZES).split(','))
+        sizes.push_back(size.toInt());
+    return sizes;
+}
+
 QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -67,6 +74,8 @@ std::vector<Bitmap> expectedBitmaps() {
             all.push_back({skin + "opt_" + c + ".bmp", 113, 46});
             all.push_back({skin + "opt_" + c + "_act.bmp", 113, 46});
         }
+        all.push_back({skin + "conseil.bmp", 104, 40});
+        all.push_back({skin + "conseil_act.bmp", 104, 40});
     }
     all.push_back({"graphs/splash/splash.bmp", 800, 600});
     all.push_back({"graphs/splash/marvole menu.bmp", 800, 600});
@@ -326,6 +335,7 @@ TEST(Artwork, LitButtonsAreClearlyBrighterThanTheirPlainLook) {
     for (int rule = 0; rule < 4; ++rule) {
         const QString skin = QString("graphs/jeu/model%1/").arg(rule);
         pairs.push_back({skin + "play_act.bmp", skin + "play_pass.bmp", {0, 0}});
+        pairs.push_back({skin + "conseil_act.bmp", skin + "conseil.bmp", {0, 0}});
         for (QChar c : QString("ABCDE"))
             pairs.push_back({skin + "opt_" + c + "_act.bmp", skin + "opt_" + c + ".bmp", {0, 0}});
     }
@@ -481,6 +491,39 @@ TEST(Fonts, ShipATrueTypeFaceWhoseFullNameIsGarthHandBesideItsLicence) {
         EXPECT_TRUE(entry.endsWith(".ttf") || entry == "OFL.txt") << entry.toStdString();
 }
 
+// Every icon is a PNG of its size with a transparent ground. Up to 32 px the tile sits on the
+// pixel grid: every pixel fully clear or fully painted, as no picture scaled down could be, and
+// still with dark pips on a light face.
+TEST(Icons, AreDrawnAtEverySizeOfTheThemeAndSmallOnesOnThePixelGrid) {
+    ASSERT_EQ(iconSizes().size(), 9);
+    for (int size : iconSizes()) {
+        SCOPED_TRACE(size);
+        const QString relative = QString("icons/hicolor/%1x%1/apps/marvole.png").arg(size);
+        ASSERT_EQ(readAll(pathOf(relative)).left(4), QByteArray("\x89PNG"));
+        const QImage icon = load(relative).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+        int painted = 0, partial = 0, dark = 0, light = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb p = icon.pixel(x, y);
+                if (qAlpha(p) == 255) {
+                    ++painted;
+                    dark += luminance(p) < 60;
+                    light += luminance(p) > 200;
+                } else if (qAlpha(p) > 0) {
+                    ++partial;
+                }
+            }
+        EXPECT_GT(painted, size * size / 5);
+        EXPECT_GE(dark, 8) << "pips and edges";
+        EXPECT_GT(light, dark / 2) << "the tile's face";
+        if (size <= 32) {
+            EXPECT_EQ(partial, 0);
+        }
+    }
+}
+
 TEST(Generator, WritesTheSameBytesOnEveryRun) {
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
@@ -501,7 +544,7 @@ TEST(Generator, WritesTheSameBytesOnEveryRun) {
             << relative.toStdString();
         ++compared;
     }
-    EXPECT_EQ(compared, static_cast<int>(expectedBitmaps().size()) + 14);
+    EXPECT_EQ(compared, static_cast<int>(expectedBitmaps().size() + 14 + iconSizes().size()));
 }
 
 } // namespace

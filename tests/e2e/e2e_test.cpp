@@ -1,6 +1,7 @@
 // The real program under a virtual 1024x768 screen, played with the mouse as a new user would:
-// the table is where it belongs, a rule is chosen and confirmed, a match starts, a stock tile is
-// clicked, the Quit button ends the program and the three settings are on disk.
+// the windows carry the program's icon, the table is where it belongs, a rule is chosen and
+// confirmed, a match starts, a stock tile is clicked, the Quit button ends the program and the
+// three settings are on disk.
 #include "centred_panel.h"
 #include "options_dialog.h"
 #include "x_session.h"
@@ -57,6 +58,12 @@ TEST(RealProgram, PlaysFromTheRulesScreenToQuitAndKeepsItsSettings) {
     ASSERT_TRUE(XSession::PollUntil(
         [&] { return !session.VisibleWindows(RulesScreenTitle).isEmpty(); }, StartMs))
         << "the rules screen opens after the splash";
+    // Window lists show the program's own icon, drawn for their sizes.
+    const QStringList iconSizes =
+        session.WindowIconSizes(session.VisibleWindows(RulesScreenTitle).first());
+    for (const char* size : {"16x16", "32x32", "48x48"})
+        EXPECT_TRUE(iconSizes.contains(size))
+            << size << " in " << iconSizes.join(' ').toStdString();
     session.Click(panel + MugginsPicture);
     session.Click(panel + RulesPlayPicture);
     ASSERT_TRUE(XSession::PollUntil(
@@ -88,15 +95,7 @@ TEST(RealProgram, PlaysFromTheRulesScreenToQuitAndKeepsItsSettings) {
         },
         StepMs))
         << "the Play button is hidden while the match runs";
-    // A click that came before the match was ready to listen is simply given again.
-    const QRgb faceDown = At(session.Screenshot(), panel + FirstStockTile);
-    bool turned = false;
-    for (int attempt = 0; attempt < 4 && !turned; ++attempt) {
-        session.Click(panel + FirstStockTile);
-        turned = XSession::PollUntil(
-            [&] { return At(session.Screenshot(), panel + FirstStockTile) != faceDown; },
-            StepMs / 4);
-    }
+    const bool turned = session.ClickUntilItChanges(panel + FirstStockTile, 4, StepMs / 4);
     EXPECT_TRUE(turned) << "the clicked stock tile shows its face";
 
     session.Click(panel + QuitButton);

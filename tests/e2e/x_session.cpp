@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -36,7 +37,7 @@ XSession::~XSession() {
 
 QString XSession::MissingTools() {
     QStringList missing;
-    for (const char* tool : {"Xvfb", "xdotool", "import"})
+    for (const char* tool : {"Xvfb", "xdotool", "import", "xprop"})
         if (QStandardPaths::findExecutable(tool).isEmpty())
             missing << tool;
     return missing.join(", ");
@@ -131,9 +132,45 @@ void XSession::Click(QPoint screenPoint) const {
     Run("xdotool", {"click", "1"});
 }
 
+bool XSession::ClickUntilItChanges(QPoint screenPoint, int attempts, int timeoutMs) const {
+    const QImage before = Screenshot();
+    const QRgb was = before.valid(screenPoint) ? before.pixel(screenPoint) : 0;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        Click(screenPoint);
+        const bool changed = PollUntil(
+            [&] {
+                const QImage now = Screenshot();
+                return now.valid(screenPoint) && now.pixel(screenPoint) != was;
+            },
+            timeoutMs);
+        if (changed)
+            return true;
+    }
+    return false;
+}
+
+void XSession::Key(const QString& name) const {
+    Run("xdotool", {"key", name});
+}
+
 QStringList XSession::VisibleWindows(const QString& pattern) const {
     return Run("xdotool", {"search", "--onlyvisible", "--name", pattern})
         .split('\n', Qt::SkipEmptyParts);
+}
+
+QStringList XSession::WindowIconSizes(const QString& id) const {
+    // xprop draws each picture of the property under a line "Icon (W x H):".
+    static const QRegularExpression header(QStringLiteral("Icon \\((\\d+) x (\\d+)\\):"));
+    QStringList sizes;
+    // xprop reads only the start of a long property unless told how much to read.
+    const QString wholeProperty = QString::number(64 << 20);
+    auto found =
+        header.globalMatch(Run("xprop", {"-len", wholeProperty, "-id", id, "_NET_WM_ICON"}));
+    while (found.hasNext()) {
+        const QRegularExpressionMatch icon = found.next();
+        sizes << icon.captured(1) + 'x' + icon.captured(2);
+    }
+    return sizes;
 }
 
 bool XSession::PollUntil(const std::function<bool()>& condition, int timeoutMs) {

@@ -29,16 +29,25 @@ public:
     QImage Screenshot() const;
     void Click(QPoint screenPoint) const;
     void MoveTo(QPoint screenPoint) const;
+    // Clicks at screenPoint until the pixel there changes, at most attempts times, waiting
+    // timeoutMs after each: a click that came before the program listened is simply given again.
+    bool ClickUntilItChanges(QPoint screenPoint, int attempts, int timeoutMs) const;
+    // Sends one key, by its X name ("Escape"), to the window that has the focus.
+    void Key(const QString& name) const;
     // Ids of the visible windows whose title matches pattern.
     QStringList VisibleWindows(const QString& pattern) const;
+    // The sizes of the icon a window offers to window lists (its _NET_WM_ICON), as "16x16".
+    QStringList WindowIconSizes(const QString& id) const;
     // Polls condition every 100 ms until it holds or timeoutMs has passed.
     static bool PollUntil(const std::function<bool()>& condition, int timeoutMs);
 
     QString ConfigHome() const { return home_.path() + "/config"; }
+    // What the program is started with: its display, home, configuration and runtime folders, so
+    // that a helper started with it (a sound server) is the program's own.
+    QProcessEnvironment Environment() const;
 
 private:
     QString Run(const QString& tool, const QStringList& arguments) const;
-    QProcessEnvironment Environment() const;
 
     QTemporaryDir home_;
     QProcess server_;

@@ -48,10 +48,10 @@ Bytes Utf16(const std::string& text) {
     return out;
 }
 
-constexpr std::uint16_t kMacintosh = 1;
-constexpr std::uint16_t kWindows = 3;
-constexpr std::uint16_t kFullName = 4;
-constexpr std::uint16_t kFamily = 1;
+constexpr std::uint16_t Macintosh = 1;
+constexpr std::uint16_t Windows = 3;
+constexpr std::uint16_t FullName = 4;
+constexpr std::uint16_t Family = 1;
 
 Bytes NameTable(const std::vector<NameRecord>& records) {
     Bytes table;
@@ -61,8 +61,8 @@ Bytes NameTable(const std::vector<NameRecord>& records) {
     Bytes storage;
     for (const NameRecord& r : records) {
         Put16(table, r.platform);
-        Put16(table, r.platform == kWindows ? 1 : 0);
-        Put16(table, r.platform == kWindows ? 0x409 : 0);
+        Put16(table, r.platform == Windows ? 1 : 0);
+        Put16(table, r.platform == Windows ? 0x409 : 0);
         Put16(table, r.nameId);
         Put16(table, static_cast<std::uint16_t>(r.text.size()));
         Put16(table, static_cast<std::uint16_t>(storage.size()));
@@ -97,14 +97,14 @@ Bytes Font(const std::vector<std::string>& tags, const Bytes& nameTable,
 }
 
 Bytes GarthHand() {
-    return Font({"cmap", "name"}, NameTable({{kMacintosh, kFullName, Mac("Garth Hand")}}));
+    return Font({"cmap", "name"}, NameTable({{Macintosh, FullName, Mac("Garth Hand")}}));
 }
 
 // Offsets inside GarthHand(): the directory has two entries, the naming table follows it.
-constexpr std::size_t kGarthTableAt = 12 + 16 * 2;
-constexpr std::size_t kGarthCountAt = kGarthTableAt + 2;
-constexpr std::size_t kGarthStringOffsetAt = kGarthTableAt + 4;
-constexpr std::size_t kGarthLengthAt = kGarthTableAt + 6 + 8;
+constexpr std::size_t GarthTableAt = 12 + 16 * 2;
+constexpr std::size_t GarthCountAt = GarthTableAt + 2;
+constexpr std::size_t GarthStringOffsetAt = GarthTableAt + 4;
+constexpr std::size_t GarthLengthAt = GarthTableAt + 6 + 8;
 
 Bytes With(Bytes bytes, std::size_t at, std::uint16_t value) {
     bytes[at] = static_cast<unsigned char>(value >> 8);
@@ -153,37 +153,37 @@ TEST_P(FontNames, AreReadFromTheFileOrElseFromItsName) {
     EXPECT_EQ(ReadFontName(path), QString::fromUtf8(c.expected)) << c.name;
 }
 
-const Bytes kWindowsRecords =
-    NameTable({{kWindows, kFamily, Utf16("Garth")}, {kWindows, kFullName, Utf16("Garth Hand")}});
+const Bytes WindowsRecords =
+    NameTable({{Windows, Family, Utf16("Garth")}, {Windows, FullName, Utf16("Garth Hand")}});
 
 INSTANTIATE_TEST_SUITE_P(
     FontInstaller, FontNames,
     testing::Values(
         NameCase{"Macintosh record", "Garth.Hand.ttf", GarthHand(), "Garth Hand"},
         NameCase{"UTF-16BE record loses its zero bytes", "Garth.Hand.ttf",
-                 Font({"name"}, kWindowsRecords), "Garth Hand"},
+                 Font({"name"}, WindowsRecords), "Garth Hand"},
         NameCase{"first full-name record wins", "x.ttf",
-                 Font({"name"}, NameTable({{kMacintosh, kFamily, Mac("Family")},
-                                           {kMacintosh, kFullName, Mac("First")},
-                                           {kWindows, kFullName, Utf16("Second")}})),
+                 Font({"name"}, NameTable({{Macintosh, Family, Mac("Family")},
+                                           {Macintosh, FullName, Mac("First")},
+                                           {Windows, FullName, Utf16("Second")}})),
                  "First"},
         NameCase{"tag in capitals", "x.ttf",
-                 Font({"cmap", "NAME"}, NameTable({{kMacintosh, kFullName, Mac("Capital")}})),
+                 Font({"cmap", "NAME"}, NameTable({{Macintosh, FullName, Mac("Capital")}})),
                  "Capital"},
         NameCase{"top byte of the table offset ignored", "x.ttf",
-                 Font({"name"}, NameTable({{kMacintosh, kFullName, Mac("Masked")}}), 0xAB),
+                 Font({"name"}, NameTable({{Macintosh, FullName, Mac("Masked")}}), 0xAB),
                  "Masked"},
         NameCase{"control bytes dropped", "x.ttf",
-                 Font({"name"}, NameTable({{kMacintosh, kFullName, Mac("\tGarth\x01 Hand\x1f")}})),
+                 Font({"name"}, NameTable({{Macintosh, FullName, Mac("\tGarth\x01 Hand\x1f")}})),
                  "Garth Hand"},
         NameCase{"Windows-1252 bytes", "x.ttf",
-                 Font({"name"}, NameTable({{kMacintosh, kFullName, Mac("Caf\xE9 \x80")}})),
+                 Font({"name"}, NameTable({{Macintosh, FullName, Mac("Caf\xE9 \x80")}})),
                  "Café €"},
         NameCase{"no naming table", "Garth.Hand.ttf", Font({"cmap", "head"}, {}), "garth"},
         NameCase{"no full-name record", "Garth.Hand.ttf",
-                 Font({"name"}, NameTable({{kMacintosh, kFamily, Mac("Garth")}})), "garth"},
+                 Font({"name"}, NameTable({{Macintosh, Family, Mac("Garth")}})), "garth"},
         NameCase{"a name of zero bytes only", "Zero.ttf",
-                 Font({"name"}, NameTable({{kMacintosh, kFullName, Bytes(6, 0)}})), "zero"},
+                 Font({"name"}, NameTable({{Macintosh, FullName, Bytes(6, 0)}})), "zero"},
         NameCase{"empty file", "Empty.TTF", {}, "empty"},
         NameCase{"shorter than the offset table", "Short.ttf", {0, 1, 0}, "short"},
         NameCase{"table count lying past the end", "Lying.ttf", With(Font({"cmap"}, {}), 4, 1000),
@@ -191,13 +191,13 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"naming table offset past the end", "Far.ttf", Font({"name"}, {}), "far"},
         NameCase{
             "record count lying past the end", "Count.ttf",
-            With(Font({"name"}, NameTable({{kMacintosh, kFamily, Mac("F")}})), 12 + 16 + 2, 500),
+            With(Font({"name"}, NameTable({{Macintosh, Family, Mac("F")}})), 12 + 16 + 2, 500),
             "count"},
         NameCase{"string longer than the file", "Long.ttf",
-                 With(GarthHand(), kGarthLengthAt, 0xFFFF), "long"},
+                 With(GarthHand(), GarthLengthAt, 0xFFFF), "long"},
         NameCase{"string storage past the end", "Storage.ttf",
-                 With(GarthHand(), kGarthStringOffsetAt, 0xFFF0), "storage"},
-        NameCase{"truncated inside the records", "Cut.ttf", Cut(GarthHand(), kGarthTableAt + 10),
+                 With(GarthHand(), GarthStringOffsetAt, 0xFFF0), "storage"},
+        NameCase{"truncated inside the records", "Cut.ttf", Cut(GarthHand(), GarthTableAt + 10),
                  "cut"},
         NameCase{"no dot in the file name", "Garth", {}, ""}),
     [](const testing::TestParamInfo<NameCase>& info) {
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(FontInstaller, EveryTruncationOfAFontYieldsItsNameOrItsStem) {
-    const Bytes good = Font({"cmap", "head", "name"}, kWindowsRecords);
+    const Bytes good = Font({"cmap", "head", "name"}, WindowsRecords);
     for (std::size_t size = 0; size <= good.size(); ++size) {
         // An exact-sized copy, so that a read past its end is caught by the address checker.
         const Bytes prefix(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
@@ -251,7 +251,7 @@ protected:
 TEST_F(Installing, CopiesEachShippedFontAndRecordsItUnderItsFullName) {
     WriteFile(polices + "/Garth.Hand.ttf", GarthHand());
     WriteFile(polices + "/BIG.TTF",
-              Font({"name"}, NameTable({{kWindows, kFullName, Utf16("Big Face")}})));
+              Font({"name"}, NameTable({{Windows, FullName, Utf16("Big Face")}})));
     WriteFile(polices + "/notes.txt", GarthHand());
     WriteFile(polices + "/other.otf", GarthHand());
 

@@ -101,6 +101,9 @@ QList<QPair<QString, QByteArray>> Sounds() {
          Riff(list + PlainFormat(3, 1, 44100, 32) + DataChunk(Samples(8, 4), 32))},
         {"data_first.wav", Riff(DataChunk(Samples(4, 1), 4) + PlainFormat(7, 1, 8000, 8))},
         {"data_cut_short.wav", Riff(PlainFormat(1, 2, 11025, 8) + DataChunk(Samples(6, 2), 4000))},
+        {"pcm24_three_channels.wav", Riff(PlainFormat(1, 3, 48000, 24) + DataChunk(Samples(4, 9), 36))},
+        {"float64.wav", Riff(PlainFormat(3, 1, 192000, 64) + DataChunk(Samples(4, 8), 32))},
+        {"alaw.wav", Riff(PlainFormat(6, 1, 8000, 8) + DataChunk(Samples(16, 1), 16))},
     };
 }
 

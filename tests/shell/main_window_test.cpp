@@ -184,20 +184,23 @@ TEST_F(Table, OddSettingsAreMendedAtStartAndWrittenBackClean) {
         store.setValue(QStringLiteral("Options/Règles"), "7");
         store.setValue("Options/WantSound", "2");
         store.setValue("Options/DominosFolder", "Ivoire");
+        store.setValue("Options/Level", "9");
         store.setValue("Options/Stale", "x");
     }
     auto form = MakeForm();
     EXPECT_EQ(form->CurrentGame().Rule(), 0);
+    EXPECT_EQ(form->CurrentGame().Level(), Game::LevelNormal);
     EXPECT_TRUE(form->WantSound());
     EXPECT_EQ(form->DominosFolder, "Ivoire");
     form->SetWantSound(false);
     form->close();
     QSettings store = Store();
     store.beginGroup("Options");
-    EXPECT_EQ(store.childKeys().size(), 3);
+    EXPECT_EQ(store.childKeys().size(), 4);
     EXPECT_EQ(store.value(QStringLiteral("Règles")).toString(), "0");
     EXPECT_EQ(store.value("WantSound").toString(), "0");
     EXPECT_EQ(store.value("DominosFolder").toString(), "Ivoire");
+    EXPECT_EQ(store.value("Level").toString(), "0");
 }
 
 TEST_F(Table, EachRuleHasItsSkinAndMissingFilesKeepThePictureInPlace) {
@@ -580,4 +583,21 @@ TEST_F(Table, AMovingTileRepaintsOnlyWhatItAndItsShadowUncoverAndCover) {
     EXPECT_TRUE(shadowed.contains(background.Region.boundingRect()))
         << "painted: " << background.Region.boundingRect().width() << "x"
         << background.Region.boundingRect().height();
+}
+
+// Started for one rule, the table opens on that rule's skin, and no rules screen comes up.
+TEST_F(Table, OpenedOnARuleShowsItsTableWithoutTheRulesScreen) {
+    auto form = MakeForm();
+    form->OpenOnRule(3);
+    bool rulesScreenShown = false;
+    WhenModal([&](QWidget*) {
+        rulesScreenShown = true;
+        form->RulesScreen->close();
+    });
+    form->FormShow();
+    EXPECT_FALSE(rulesScreenShown);
+    EXPECT_EQ(form->CurrentGame().Rule(), 3);
+    EXPECT_EQ(form->SkinDir(), tree.ExeDir() + "graphs/jeu/model3/");
+    EXPECT_EQ(FirstPixel(form->Fond->Picture()), Skin(3, "fond.bmp"));
+    EXPECT_EQ(ends->count(), 0);
 }

@@ -1,4 +1,4 @@
-// The three settings survive a run as text under the group "Options"; values a person or an
+// The settings survive a run as text under the group "Options"; values a person or an
 // older version may have left there never reach the game as anything but a valid setting.
 #include "settings.h"
 
@@ -19,8 +19,10 @@ protected:
 struct StoredValues {
     const char* rule;
     const char* wantSound;
+    const char* level;
     int expectedRule;
     bool expectedSound;
+    int expectedLevel;
 };
 
 } // namespace
@@ -31,27 +33,31 @@ TEST_F(SettingsFile, AMissingFileGivesRuleZeroSoundOnAndModel03) {
     EXPECT_EQ(settings.Rule, 0);
     EXPECT_TRUE(settings.WantSound);
     EXPECT_EQ(settings.DominosFolder, "Model 03");
+    EXPECT_EQ(settings.Level, 0);
 }
 
 TEST_F(SettingsFile, OddStoredValuesReadAsValidSettings) {
     const StoredValues cases[] = {
-        {"2", "0", 2, false},  {"3", "1", 3, true}, {"abc", "2", 0, true},  {"7", "x", 0, true},
-        {"-1", "-5", 0, true}, {"", "", 0, true},   {" 1 ", "0", 1, false}, {"1.5", "1", 0, true},
+        {"2", "0", "1", 2, false, 1},   {"3", "1", "0", 3, true, 0},  {"abc", "2", "2", 0, true, 0},
+        {"7", "x", "x", 0, true, 0},    {"-1", "-5", "-1", 0, true, 0}, {"", "", "", 0, true, 0},
+        {" 1 ", "0", " 1 ", 1, false, 1}, {"1.5", "1", "0.5", 0, true, 0},
     };
     for (const StoredValues& c : cases) {
         {
             QSettings store = Store();
             store.setValue(QStringLiteral("Options/Règles"), QString::fromUtf8(c.rule));
             store.setValue("Options/WantSound", QString::fromUtf8(c.wantSound));
+            store.setValue("Options/Level", QString::fromUtf8(c.level));
         }
         QSettings store = Store();
         const Settings settings = Settings::Read(store);
         EXPECT_EQ(settings.Rule, c.expectedRule) << "Règles=" << c.rule;
         EXPECT_EQ(settings.WantSound, c.expectedSound) << "WantSound=" << c.wantSound;
+        EXPECT_EQ(settings.Level, c.expectedLevel) << "Level=" << c.level;
     }
 }
 
-TEST_F(SettingsFile, WritingReplacesTheWholeGroupWithThreeTextValues) {
+TEST_F(SettingsFile, WritingReplacesTheWholeGroupWithTextValues) {
     {
         QSettings store = Store();
         store.setValue("Options/Stale", "left by someone");
@@ -61,13 +67,15 @@ TEST_F(SettingsFile, WritingReplacesTheWholeGroupWithThreeTextValues) {
     written.Rule = 3;
     written.WantSound = false;
     written.DominosFolder = QStringLiteral("Ivoire évidé");
+    written.Level = 1;
     {
         QSettings store = Store();
         written.Write(store);
     }
     QSettings store = Store();
     store.beginGroup("Options");
-    EXPECT_EQ(store.childKeys().size(), 3);
+    EXPECT_EQ(store.childKeys().size(), 4);
+    EXPECT_EQ(store.value("Level").toString(), "1");
     EXPECT_EQ(store.value(QStringLiteral("Règles")).toString(), "3");
     EXPECT_EQ(store.value("WantSound").toString(), "0");
     EXPECT_EQ(store.value("DominosFolder").toString(), QStringLiteral("Ivoire évidé"));
@@ -78,6 +86,7 @@ TEST_F(SettingsFile, WritingReplacesTheWholeGroupWithThreeTextValues) {
     EXPECT_EQ(read.Rule, 3);
     EXPECT_FALSE(read.WantSound);
     EXPECT_EQ(read.DominosFolder, written.DominosFolder);
+    EXPECT_EQ(read.Level, 1);
 }
 
 // A tile-set name is read as a folder inside the tile-set folder and written back: one that

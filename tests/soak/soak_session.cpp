@@ -1,5 +1,6 @@
 #include "soak_session.h"
 
+#include "arena_seat.h"
 #include "scripted_random.h"
 #include "soak_host.h"
 #include "soak_player.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 
 namespace {
 
@@ -18,6 +20,10 @@ constexpr std::array<double, 3> AbandonOdds{0.0, 0.0005, 0.005};
 constexpr std::array<int, 4> MatchTargets{0, 50, 61, 15};
 constexpr int DealtHand = 7;
 constexpr int StockAfterDeal = 14;
+// One session in this many seats the stronger player on both sides, searching only this many
+// deals per decision: what is checked does not depend on how well it plays.
+constexpr std::uint32_t ExpertSessionShare = 8;
+constexpr int SoakExpertDeals = 12;
 
 // Independent streams of chance drawn from one seed.
 std::uint32_t Mix(std::uint32_t seed, std::uint32_t stream) {
@@ -38,10 +44,13 @@ public:
 class Session {
 public:
     Session(std::uint32_t seed, bool record)
-        : Random(Mix(seed, 1)),
+        : Experts(Mix(seed, 4) % ExpertSessionShare == 0), Random(Mix(seed, 1)),
           Player(Table, Mix(seed, 2),
                  {.AbandonPerMoment = AbandonOdds[Mix(seed, 3) % AbandonOdds.size()],
-                  .StrayPerMoment = 0.1}) {
+                  .StrayPerMoment = Experts ? 0.0 : 0.1}),
+          Expert(Table, ArenaSeat::Kind::Expert, Mix(seed, 5), OtherSide::Expert,
+                 {.Deals = SoakExpertDeals}),
+          AbandonChance(Mix(seed, 6)) {
         Outcome.Seed = seed;
         Host.Watch(Table);
         Host.Recording = record;
@@ -51,6 +60,23 @@ public:
             AfterAction(action, moment);
         };
         Player.PlayOn(Host);
+        if (Experts) {
+            // The stronger player takes the player's turns; the random player still picks the
+            // tile for the start and may abandon at any moment.
+            Table.SetLevel(Game::LevelExpert);
+            Table.SetExpertSearch({.Deals = SoakExpertDeals});
+            auto random = Host.Improvise;
+            const double abandonOdds = AbandonOdds[Mix(seed, 3) % AbandonOdds.size()];
+            Host.Improvise = [this, random, abandonOdds](Moment moment) {
+                if (moment != Moment::Wait || !Table.PlayerMayMove()) {
+                    return random(moment);
+                }
+                if (std::bernoulli_distribution(abandonOdds)(AbandonChance)) {
+                    return std::optional(AbandonMatch());
+                }
+                return std::optional(Expert.Gesture(Expert.Choose()));
+            };
+        }
         // The player is asked through the soak, which gives up a match that will not end.
         auto next = Host.Improvise;
         Host.Improvise = [this, next](Moment moment) -> std::optional<PlayerAction> {
@@ -205,11 +231,14 @@ private:
         }
     }
 
+    bool Experts;
     SoakOutcome Outcome;
     SoakHost Host;
     CountingRandom Random;
     Game Table{Host, Random};
     SoakPlayer Player;
+    ArenaSeat Expert;
+    std::mt19937 AbandonChance;
     long long ActionsThisMatch = 0;
     long long DealSeenAt = -1;
     std::array<int, 2> LastScores{0, 0};

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::uint32_t SessionsPerShare = 1000;
+constexpr std::uint32_t SessionsPerShare = 750;
 
 struct Share {
     const char* Name;

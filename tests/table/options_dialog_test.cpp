@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -333,6 +335,36 @@ TEST(OptionsLink, OpensTheGuideBesideTheProgramOrIsNotShown) {
             EXPECT_TRUE(target.isLocalFile()) << dialog.UrlLabel1->URL.toStdString();
             EXPECT_TRUE(QFileInfo(target.toLocalFile()).isFile());
         }
+    }
+}
+
+// Dovid's level is shown as stored (an odd value as Normal) and written only by OK.
+TEST_F(OptionsTest, TheLevelPageShowsTheStoredLevelAndOnlyOkWritesTheChoice) {
+    struct LevelCase {
+        int stored;
+        bool pickExpert;
+        bool ok;
+        bool expertShown;
+        int written;
+    };
+    const LevelCase cases[] = {
+        {0, true, true, false, 1},  {1, false, true, true, 0},    {1, false, false, true, 1},
+        {7, false, true, false, 0}, {-1, true, false, false, -1},
+    };
+    AddSet("Model 03");
+    for (const LevelCase& c : cases) {
+        int level = c.stored;
+        bool expertShown = false;
+        WhenShown(&dialog, [&] {
+            expertShown = dialog.ExpertLevel->isChecked();
+            EXPECT_NE(expertShown, dialog.NormalLevel->isChecked());
+            dialog.PageControl1->setCurrentWidget(dialog.TabSheet2);
+            (c.pickExpert ? dialog.ExpertLevel : dialog.NormalLevel)->click();
+            Click(c.ok ? dialog.btnOk : dialog.btnCancel);
+        });
+        dialog.ShowModal(wantSound, dominosFolder, level);
+        EXPECT_EQ(expertShown, c.expertShown) << "stored " << c.stored;
+        EXPECT_EQ(level, c.written) << "stored " << c.stored;
     }
 }
 

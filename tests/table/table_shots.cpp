@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
+#include <QTabWidget>
 
 #include <cstdio>
 
@@ -88,6 +89,14 @@ int main(int argc, char** argv) {
         options.reject();
     });
     options.ShowModal(sound, folder);
+
+    int level = 1;
+    WindowClicks::WhenShown(&options, [&] {
+        options.PageControl1->setCurrentWidget(options.TabSheet2);
+        Save(&options, out + "options_level.png");
+        options.reject();
+    });
+    options.ShowModal(sound, folder, level);
 
     TOptions empty(out + "nowhere/");
     WindowClicks::WhenShown(&empty, [&] {

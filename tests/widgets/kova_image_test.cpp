@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kSide = 50;
+constexpr int Side = 50;
 
-QPixmap Filled(QColor colour, int width = kSide, int height = kSide) {
+QPixmap Filled(QColor colour, int width = Side, int height = Side) {
     QPixmap picture(width, height);
     picture.fill(colour);
     return picture;
@@ -23,13 +23,13 @@ QPixmap Filled(QColor colour, int width = kSide, int height = kSide) {
 class TwoImages : public testing::Test {
 protected:
     void SetUp() override {
-        window.resize(4 * kSide, 2 * kSide);
+        window.resize(4 * Side, 2 * Side);
         left.setParent(&window);
         right.setParent(&window);
         left.SetPicture(Filled(Qt::red));
         right.SetPicture(Filled(Qt::green));
         left.move(0, 0);
-        right.move(kSide, 0);
+        right.move(Side, 0);
         left.setObjectName("left");
         right.setObjectName("right");
         for (TKovaImage* image : {&left, &right}) {
@@ -55,7 +55,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    const QPoint outside{3 * kSide + 10, kSide + 10};
+    const QPoint outside{3 * Side + 10, Side + 10};
     QWidget window;
     TKovaImage left;
     TKovaImage right;
@@ -66,8 +66,8 @@ TEST_F(TwoImages, PointerCrossingOntoTheNextImageLeavesTheFirstBeforeEnteringThe
     MoveTo({10, 10});
     MoveTo({20, 20});
     MoveTo({30, 40});
-    MoveTo({kSide + 5, 10});
-    MoveTo({kSide + 30, 30});
+    MoveTo({Side + 5, 10});
+    MoveTo({Side + 30, 30});
     MoveTo(outside);
     EXPECT_EQ(log, QStringList({"enter left", "exit left", "enter right", "exit right"}));
 }
@@ -86,7 +86,7 @@ TEST_F(TwoImages, AHandlerMayClearOrReplaceThePictureInsideEitherEvent) {
     QObject::connect(&left, &TKovaImage::OnMouseEnter,
                      [](TKovaImage* sender) { sender->ClearPicture(); });
     QObject::connect(&left, &TKovaImage::OnMouseExit, [](TKovaImage* sender) {
-        sender->SetPicture(Filled(Qt::blue, kSide, kSide));
+        sender->SetPicture(Filled(Qt::blue, Side, Side));
     });
     MoveTo({10, 10});
     EXPECT_FALSE(left.HasPicture());
@@ -112,16 +112,16 @@ TEST_F(TwoImages, AControlHiddenUnderThePointerIsLeftAndTheNextEntryCounts) {
 
 TEST(KovaImage, PaintsItsPictureAtItsCornerAndNothingWithoutOne) {
     TKovaImage image;
-    image.resize(kSide, kSide);
-    QImage canvas(kSide, kSide, QImage::Format_ARGB32);
+    image.resize(Side, Side);
+    QImage canvas(Side, Side, QImage::Format_ARGB32);
     canvas.fill(Qt::yellow);
     image.render(&canvas, QPoint(), QRegion(), QWidget::RenderFlags());
-    EXPECT_EQ(canvas.pixelColor(kSide / 2, kSide / 2), QColor(Qt::yellow));
+    EXPECT_EQ(canvas.pixelColor(Side / 2, Side / 2), QColor(Qt::yellow));
 
     QPixmap picture = Filled(Qt::red, 10, 10);
     image.SetAutoSize(false);
     image.SetPicture(picture);
-    EXPECT_EQ(image.size(), QSize(kSide, kSide));
+    EXPECT_EQ(image.size(), QSize(Side, Side));
     image.render(&canvas, QPoint(), QRegion(), QWidget::RenderFlags());
     EXPECT_EQ(canvas.pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(canvas.pixelColor(9, 9), QColor(Qt::red));

@@ -7,12 +7,12 @@
 
 namespace {
 
-constexpr int kWaitMs = 2000;
+constexpr int WaitMs = 2000;
 
 void SleeperWaitTwoSeconds(benchmark::State& state) {
     TSleeper sleeper;
     for (auto _ : state)
-        sleeper.WaitFor(kWaitMs);
+        sleeper.WaitFor(WaitMs);
 }
 BENCHMARK(SleeperWaitTwoSeconds)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 

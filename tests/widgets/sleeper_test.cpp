@@ -10,19 +10,19 @@
 
 namespace {
 
-constexpr int kShortWaitMs = 60;
+constexpr int ShortWaitMs = 60;
 // A wait that would outlast the test by far if it did not end early.
-constexpr int kLongWaitMs = 5000;
-// Fires long before kLongWaitMs would, long after the waits under test have ended.
-constexpr int kMarkerMs = 2500;
-constexpr int kEventDelayMs = 10;
+constexpr int LongWaitMs = 5000;
+// Fires long before LongWaitMs would, long after the waits under test have ended.
+constexpr int MarkerMs = 2500;
+constexpr int EventDelayMs = 10;
 
 class Sleeper : public testing::Test {
 protected:
     void TearDown() override { TSleeper::ResumeWaits(); }
-    // Set by a timer at kMarkerMs: a wait that has ended before it never saw it.
+    // Set by a timer at MarkerMs: a wait that has ended before it never saw it.
     void ArmMarker() {
-        QTimer::singleShot(kMarkerMs, Qt::PreciseTimer, &context, [this] { markerFired = true; });
+        QTimer::singleShot(MarkerMs, Qt::PreciseTimer, &context, [this] { markerFired = true; });
     }
 
     QObject context;
@@ -33,24 +33,24 @@ protected:
 
 TEST_F(Sleeper, WaitForEndsNoEarlierThanItsIntervalAndKeepsIt) {
     clock.start();
-    sleeper.WaitFor(kShortWaitMs);
-    EXPECT_GE(clock.elapsed(), kShortWaitMs);
-    EXPECT_EQ(sleeper.Interval(), kShortWaitMs);
+    sleeper.WaitFor(ShortWaitMs);
+    EXPECT_GE(clock.elapsed(), ShortWaitMs);
+    EXPECT_EQ(sleeper.Interval(), ShortWaitMs);
 }
 
 TEST_F(Sleeper, WaitForTwiceWaitsTwice) {
     clock.start();
-    sleeper.WaitFor(kShortWaitMs);
-    sleeper.WaitFor(kShortWaitMs);
-    EXPECT_GE(clock.elapsed(), 2 * kShortWaitMs);
-    EXPECT_EQ(sleeper.Interval(), kShortWaitMs);
+    sleeper.WaitFor(ShortWaitMs);
+    sleeper.WaitFor(ShortWaitMs);
+    EXPECT_GE(clock.elapsed(), 2 * ShortWaitMs);
+    EXPECT_EQ(sleeper.Interval(), ShortWaitMs);
 }
 
 TEST_F(Sleeper, APlainWaitLastsTheIntervalOfTheLastWaitFor) {
-    sleeper.WaitFor(2 * kShortWaitMs);
+    sleeper.WaitFor(2 * ShortWaitMs);
     clock.start();
     sleeper.Wait();
-    EXPECT_GE(clock.elapsed(), 2 * kShortWaitMs);
+    EXPECT_GE(clock.elapsed(), 2 * ShortWaitMs);
 }
 
 TEST_F(Sleeper, AButtonClickedDuringAWaitRunsItsHandlerBeforeTheWaitEnds) {
@@ -60,47 +60,47 @@ TEST_F(Sleeper, AButtonClickedDuringAWaitRunsItsHandlerBeforeTheWaitEnds) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
     bool handled = false;
     QObject::connect(&button, &QPushButton::clicked, [&] { handled = true; });
-    QTimer::singleShot(kEventDelayMs, &context, [&] {
+    QTimer::singleShot(EventDelayMs, &context, [&] {
         QTest::mouseClick(button.windowHandle(), Qt::LeftButton, {}, QPoint(40, 15));
     });
-    sleeper.WaitFor(kShortWaitMs);
+    sleeper.WaitFor(ShortWaitMs);
     EXPECT_TRUE(handled);
 }
 
 TEST_F(Sleeper, AWaitNestedInsideAWaitTakesOverTheTimerAndBothEndAtItsTick) {
     ArmMarker();
     bool innerEnded = false;
-    QTimer::singleShot(kEventDelayMs, &context, [&] {
-        sleeper.WaitFor(kShortWaitMs);
+    QTimer::singleShot(EventDelayMs, &context, [&] {
+        sleeper.WaitFor(ShortWaitMs);
         innerEnded = true;
     });
     clock.start();
-    sleeper.WaitFor(kLongWaitMs);
+    sleeper.WaitFor(LongWaitMs);
     EXPECT_TRUE(innerEnded);
-    EXPECT_GE(clock.elapsed(), kEventDelayMs + kShortWaitMs);
+    EXPECT_GE(clock.elapsed(), EventDelayMs + ShortWaitMs);
     EXPECT_FALSE(markerFired) << "the outer wait ran on after the inner one had ended";
-    EXPECT_EQ(sleeper.Interval(), kShortWaitMs);
+    EXPECT_EQ(sleeper.Interval(), ShortWaitMs);
 }
 
 TEST_F(Sleeper, AbortingEndsRunningWaitsAtOnceAndLaterWaitsReturnAtOnce) {
     ArmMarker();
     TSleeper other;
     bool innerEnded = false;
-    QTimer::singleShot(kEventDelayMs, &context, [&] {
-        QTimer::singleShot(kEventDelayMs, &context, [] { TSleeper::AbortAllWaits(); });
-        other.WaitFor(kLongWaitMs);
+    QTimer::singleShot(EventDelayMs, &context, [&] {
+        QTimer::singleShot(EventDelayMs, &context, [] { TSleeper::AbortAllWaits(); });
+        other.WaitFor(LongWaitMs);
         innerEnded = true;
     });
-    sleeper.WaitFor(kLongWaitMs);
+    sleeper.WaitFor(LongWaitMs);
     EXPECT_TRUE(innerEnded);
     sleeper.Wait();
-    other.WaitFor(kLongWaitMs);
+    other.WaitFor(LongWaitMs);
     EXPECT_FALSE(markerFired) << "a wait ran on after waits were aborted";
 
     TSleeper::ResumeWaits();
     clock.start();
-    sleeper.WaitFor(kShortWaitMs);
-    EXPECT_GE(clock.elapsed(), kShortWaitMs);
+    sleeper.WaitFor(ShortWaitMs);
+    EXPECT_GE(clock.elapsed(), ShortWaitMs);
 }
 
 TEST_F(Sleeper, AWaitOfNothingReturnsAtOnceInsteadOfHanging) {

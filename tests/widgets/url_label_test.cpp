@@ -22,15 +22,15 @@ public slots:
     void Open(const QUrl& url) { opened << url.toString(); }
 };
 
-constexpr char kScheme[] = "marvoletest";
+constexpr char Scheme[] = "marvoletest";
 
 class UrlLabel : public testing::Test {
 protected:
     void SetUp() override {
-        QDesktopServices::setUrlHandler(kScheme, &recorder, "Open");
+        QDesktopServices::setUrlHandler(Scheme, &recorder, "Open");
         label.resize(120, 20);
     }
-    void TearDown() override { QDesktopServices::unsetUrlHandler(kScheme); }
+    void TearDown() override { QDesktopServices::unsetUrlHandler(Scheme); }
 
     void Click(QPoint release = {5, 5}) {
         QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(5, 5));
@@ -61,7 +61,7 @@ TEST_F(UrlLabel, ShowsActiveColorOnlyWhileTheLeftButtonIsHeld) {
 }
 
 TEST_F(UrlLabel, ReleasingOutsideRestoresTheColourAndOpensNothing) {
-    label.setText(QString(kScheme) + ":caption");
+    label.setText(QString(Scheme) + ":caption");
     Click(QPoint(500, 500));
     EXPECT_EQ(label.FontColor(), QColor(0, 0, 255));
     EXPECT_TRUE(recorder.opened.isEmpty());

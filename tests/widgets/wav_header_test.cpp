@@ -70,6 +70,15 @@ Bytes Riff(const std::vector<Bytes>& chunks, const char* kind = "WAVE") {
     return out;
 }
 
+// The "fmt " body with the 16-bit (block align at 12) or 32-bit (byte rate at 8) field at offset
+// overwritten.
+Bytes Patched(Bytes body, std::size_t offset, std::uint32_t value) {
+    const std::size_t width = offset == 12 ? 2 : 4;
+    for (std::size_t i = 0; i < width; ++i)
+        body[offset + i] = (value >> (8 * i)) & 0xFF;
+    return body;
+}
+
 Bytes Cut(Bytes bytes, std::size_t size) {
     bytes.resize(size);
     return bytes;
@@ -79,7 +88,7 @@ std::optional<WavHeader> Read(const Bytes& bytes) {
     return ReadWavHeader(bytes);
 }
 
-const Bytes kSamples(17640, 0x11); // 100 ms of 16-bit stereo at 44100 Hz
+const Bytes Samples(17640, 0x11); // 100 ms of 16-bit stereo at 44100 Hz
 
 struct GoodCase {
     const char* name;
@@ -111,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     WavHeader, ReadsGoodAndOddFiles,
     testing::Values(
         GoodCase{"plain 16-bit stereo",
-                 Riff({Chunk("fmt ", Fmt(1, 2, 44100, 16)), Chunk("data", kSamples)}), 1, 2, 44100,
+                 Riff({Chunk("fmt ", Fmt(1, 2, 44100, 16)), Chunk("data", Samples)}), 1, 2, 44100,
                  16, 44, 17640, 100},
         GoodCase{"odd-sized chunk before fmt is padded",
                  Riff({Chunk("LIST", Bytes(5, 'x')), Chunk("fmt ", Fmt(1, 1, 8000, 8)),
@@ -128,15 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
             Riff({Chunk("fmt ", Fmt(1, 1, 8000, 8)), Chunk("data", Bytes(400, 0x80), 0xFFFFFFF0)}),
             1, 1, 8000, 8, 44, 400, 50},
         GoodCase{"a partial last frame is dropped",
-                 Riff({Chunk("fmt ", Fmt(1, 2, 1000, 16)), Chunk("data", Bytes(7, 0))}), 1, 2, 1000,
+                 Riff({Chunk("fmt ", Fmt(1, 2, 8000, 16)), Chunk("data", Bytes(7, 0))}), 1, 2, 8000,
                  16, 44, 4, 1},
         GoodCase{"duration rounds up to whole milliseconds",
-                 Riff({Chunk("fmt ", Fmt(1, 1, 3000, 8)), Chunk("data", Bytes(1, 0))}), 1, 1, 3000,
-                 8, 44, 1, 1},
+                 Riff({Chunk("fmt ", Fmt(1, 1, 9000, 8)), Chunk("data", Bytes(10, 0))}), 1, 1, 9000,
+                 8, 44, 10, 2},
+        GoodCase{"the lowest and highest rates are taken",
+                 Riff({Chunk("fmt ", Fmt(1, 1, 192000, 8)), Chunk("data", Bytes(192, 0))}), 1, 1,
+                 192000, 8, 44, 192, 1},
         GoodCase{
-            "a huge rate and frame do not overflow",
-            Riff({Chunk("fmt ", Fmt(1, 65535, 0xFFFFFFFF, 64)), Chunk("data", Bytes(524280, 0))}),
-            1, 65535, 0xFFFFFFFF, 64, 44, 524280, 1}),
+            "many channels of wide samples do not overflow",
+            Riff({Chunk("fmt ", Fmt(3, 1024, 192000, 64)), Chunk("data", Bytes(524288, 0))}), 3,
+            1024, 192000, 64, 44, 524288, 1}),
     [](const testing::TestParamInfo<GoodCase>& info) { return CaseName(info.param.name); });
 
 struct BadCase {
@@ -151,15 +163,15 @@ TEST_P(RefusesBadFiles, ReportsNoHeader) {
     EXPECT_FALSE(Read(GetParam().file)) << GetParam().name;
 }
 
-const Bytes kGood = Riff({Chunk("fmt ", Fmt(1, 2, 44100, 16)), Chunk("data", kSamples)});
+const Bytes Good = Riff({Chunk("fmt ", Fmt(1, 2, 44100, 16)), Chunk("data", Samples)});
 
 INSTANTIATE_TEST_SUITE_P(
     WavHeader, RefusesBadFiles,
     testing::Values(
         BadCase{"empty", {}}, BadCase{"not RIFF", Bytes(64, 'A')},
         BadCase{"RIFF but not WAVE", Riff({Chunk("fmt ", Fmt(1, 1, 8000, 8))}, "AVI ")},
-        BadCase{"cut inside the fmt chunk header", Cut(kGood, 16)},
-        BadCase{"cut before data", Cut(kGood, 40)},
+        BadCase{"cut inside the fmt chunk header", Cut(Good, 16)},
+        BadCase{"cut before data", Cut(Good, 40)},
         BadCase{"fmt too short", Riff({Chunk("fmt ", Bytes(10, 1)), Chunk("data", Bytes(8, 0))})},
         BadCase{"fmt claims 16 bytes it lacks", Cut(Riff({Chunk("fmt ", Fmt(1, 1, 8000, 8))}), 30)},
         BadCase{"extensible without its sub-format",
@@ -169,6 +181,25 @@ INSTANTIATE_TEST_SUITE_P(
                 Riff({Chunk("fmt ", Fmt(1, 0, 8000, 8)), Chunk("data", Bytes(8, 0))})},
         BadCase{"no rate", Riff({Chunk("fmt ", Fmt(1, 1, 0, 8)), Chunk("data", Bytes(8, 0))})},
         BadCase{"no bits", Riff({Chunk("fmt ", Fmt(1, 1, 8000, 0)), Chunk("data", Bytes(8, 0))})},
+        BadCase{"empty data", Riff({Chunk("fmt ", Fmt(1, 1, 8000, 8)), Chunk("data", {})})},
+        BadCase{"data shorter than one frame",
+                Riff({Chunk("fmt ", Fmt(1, 2, 8000, 16)), Chunk("data", Bytes(3, 0))})},
+        BadCase{"a 1 Hz rate", Riff({Chunk("fmt ", Fmt(1, 1, 1, 8)), Chunk("data", Bytes(8, 0))})},
+        BadCase{"a rate just below 8000 Hz",
+                Riff({Chunk("fmt ", Fmt(1, 1, 7999, 8)), Chunk("data", Bytes(8, 0))})},
+        BadCase{"a rate just above 192000 Hz",
+                Riff({Chunk("fmt ", Fmt(1, 1, 192001, 8)), Chunk("data", Bytes(8, 0))})},
+        BadCase{"the largest rate",
+                Riff({Chunk("fmt ", Fmt(1, 1, 0xFFFFFFFF, 8)), Chunk("data", Bytes(8, 0))})},
+        BadCase{"a byte rate that is not rate times frame",
+                Riff({Chunk("fmt ", Patched(Fmt(1, 2, 44100, 16), 8, 44100)), Chunk("data", Samples)})},
+        BadCase{"a block align that is not the frame",
+                Riff({Chunk("fmt ", Patched(Fmt(1, 2, 44100, 16), 12, 2)), Chunk("data", Samples)})},
+        BadCase{"a block align of zero",
+                Riff({Chunk("fmt ", Patched(Fmt(1, 1, 8000, 8), 12, 0)), Chunk("data", Bytes(8, 0))})},
+        BadCase{"an extensible header whose byte rate disagrees",
+                Riff({Chunk("fmt ", Patched(Extensible(1, 2, 8000, 16), 8, 1)),
+                      Chunk("data", Bytes(8, 0))})},
         BadCase{"a chunk claiming the rest of the world hides what follows",
                 Riff({Chunk("LIST", Bytes(4, 0), 0xFFFFFFFF), Chunk("fmt ", Fmt(1, 1, 8000, 8)),
                       Chunk("data", Bytes(8, 0))})}),

@@ -37,14 +37,14 @@ class WavPlayerModes : public WavPlayer, public testing::WithParamInterface<Mode
 
 TEST_P(WavPlayerModes, PlaysTheFileAsItsModeSays) {
     const ModeCase& c = GetParam();
-    output.playing = c.alreadyPlaying;
+    output.Playing = c.alreadyPlaying;
     TWAVPlayer player(output);
     player.SetFileName(path);
     player.SetSoundType(c.type);
     player.Play();
     const QStringList expected =
         *c.expectedCall ? QStringList{QString(c.expectedCall) + " " + path} : QStringList{};
-    EXPECT_EQ(output.calls, expected);
+    EXPECT_EQ(output.Calls, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,11 +70,11 @@ TEST_F(WavPlayer, StartsAsynchronousWithNoFile) {
     EXPECT_EQ(player.SoundType(), TSoundType::stAsynchronous);
     EXPECT_TRUE(player.FileName().isEmpty());
     player.Play();
-    EXPECT_TRUE(output.calls.isEmpty());
+    EXPECT_TRUE(output.Calls.isEmpty());
 }
 
 TEST_F(WavPlayer, WithoutADeviceItIsNotCapableWhateverIsAssignedAndPlaysNothing) {
-    output.device = false;
+    output.Device = false;
     TWAVPlayer player(output);
     EXPECT_FALSE(player.WAVCapable());
     player.SetWAVCapable(true);
@@ -86,16 +86,16 @@ TEST_F(WavPlayer, WithoutADeviceItIsNotCapableWhateverIsAssignedAndPlaysNothing)
         player.SetSoundType(type);
         player.Play();
     }
-    EXPECT_TRUE(output.calls.isEmpty());
+    EXPECT_TRUE(output.Calls.isEmpty());
 }
 
 TEST_F(WavPlayer, AssigningCapableAsksTheSystemAgain) {
-    output.device = false;
+    output.Device = false;
     TWAVPlayer player(output);
-    output.device = true;
+    output.Device = true;
     player.SetWAVCapable(false);
     EXPECT_TRUE(player.WAVCapable());
-    output.device = false;
+    output.Device = false;
     player.SetWAVCapable(true);
     EXPECT_FALSE(player.WAVCapable());
 }
@@ -106,7 +106,7 @@ TEST_F(WavPlayer, AMissingFileOrAFolderPlaysNothing) {
         player.SetFileName(name);
         player.Play();
     }
-    EXPECT_TRUE(output.calls.isEmpty());
+    EXPECT_TRUE(output.Calls.isEmpty());
 }
 
 } // namespace
