@@ -136,31 +136,44 @@ QImage wood(QSize size, const QColor& light, const QColor& dark, Rng& rng, doubl
     return img;
 }
 
-QImage planks(QSize size, int boardHeight, const QColor& light, const QColor& dark, Rng& rng) {
+QImage planks(QSize size, int boardHeight, const QColor& light, const QColor& dark, Rng& rng,
+              const std::vector<QRectF>& keepClear) {
     const int w = size.width();
     const int h = size.height();
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto clear = [&](const QRectF& r) {
+        return std::none_of(keepClear.begin(), keepClear.end(),
+                            [&](const QRectF& k) { return k.intersects(r); });
+    };
     for (int top = 0; top < h; top += boardHeight) {
         const double toneShift = 0.9 + 0.2 * rng.uniform();
         const QImage board = wood(QSize(w, boardHeight), scaled(light, toneShift),
                                   scaled(dark, toneShift), rng, 7.0 + 5.0 * rng.uniform());
         p.drawImage(0, top, board);
-        // A butt joint somewhere along each board, staggered from its neighbours.
-        const int joint = static_cast<int>(120 + rng.uniform() * (w - 240));
-        p.fillRect(QRect(joint, top, 2, boardHeight), scaled(dark, 0.55));
-        p.fillRect(QRect(joint + 2, top, 1, boardHeight), scaled(light, 1.1));
+        // A butt joint somewhere along each board, staggered from its neighbours and nailed on
+        // both sides, away from whatever is painted over the boards.
+        int joint = -1;
+        for (int attempt = 0; attempt < 16 && joint < 0; ++attempt) {
+            const int at = static_cast<int>(120 + rng.uniform() * (w - 240));
+            if (clear(QRectF(at - 10, top, 22, boardHeight)))
+                joint = at;
+        }
+        if (joint >= 0) {
+            p.fillRect(QRect(joint, top, 2, boardHeight), scaled(dark, 0.55));
+            p.fillRect(QRect(joint + 2, top, 1, boardHeight), scaled(light, 1.1));
+            for (int nail : {joint - 6, joint + 9}) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(scaled(dark, 0.5));
+                p.drawEllipse(QPointF(nail, top + boardHeight / 2.0), 2.2, 2.2);
+                p.setBrush(QColor(255, 255, 255, 60));
+                p.drawEllipse(QPointF(nail - 0.6, top + boardHeight / 2.0 - 0.6), 0.9, 0.9);
+            }
+        }
         // The seam: a dark gap and a lit upper edge on the board below.
         p.fillRect(QRect(0, top, w, 2), scaled(dark, 0.45));
         p.fillRect(QRect(0, top + 2, w, 1), scaled(light, 1.15));
-        for (int nail : {18, w - 22}) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(scaled(dark, 0.5));
-            p.setRenderHint(QPainter::Antialiasing);
-            p.drawEllipse(QPointF(nail, top + boardHeight / 2.0), 2.2, 2.2);
-            p.setBrush(QColor(255, 255, 255, 60));
-            p.drawEllipse(QPointF(nail - 0.6, top + boardHeight / 2.0 - 0.6), 0.9, 0.9);
-        }
     }
     return img;
 }

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <vector>
 
 class QPainter;
 class Rng;
@@ -28,8 +29,10 @@ QImage felt(QSize size, const QColor& base, Rng& rng, double mottle = 0.05, doub
 // Wood with its grain along x: growth rings swept by low noise and fine fibre streaks.
 QImage wood(QSize size, const QColor& light, const QColor& dark, Rng& rng,
             double ringSpacing = 9.0);
-// Horizontal boards of the given height, each with its own grain and tone, dark seams between.
-QImage planks(QSize size, int boardHeight, const QColor& light, const QColor& dark, Rng& rng);
+// Horizontal boards of the given height, each with its own grain and tone, dark seams between;
+// the butt joints and their nails stay out of the keepClear rectangles.
+QImage planks(QSize size, int boardHeight, const QColor& light, const QColor& dark, Rng& rng,
+              const std::vector<QRectF>& keepClear = {});
 // Slate or blackboard: dark stone with chalk haze.
 QImage slate(QSize size, const QColor& base, Rng& rng);
 // Paper: warm, nearly flat, with a faint fibre.

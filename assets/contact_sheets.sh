@@ -71,6 +71,59 @@ for skin in "$bin"/graphs/jeu/model*; do
            -font "$sans" -pointsize 27 -fill black -annotate +340+235 'A moi !')
     convert "${args[@]}" "$out/table-$m.png"
 done
+# Every tile set on every skin: a face-up chain on the play area, backs on the stock tray, and
+# the CIELAB distance (CIE 1976) of the face to the play area and of the back to the tray, both
+# from mean colours, as tests/assets measures them.
+mean_rgb() { # picture geometry
+    convert "$1" -crop "$2" +repage -scale '1x1!' -depth 8 -format '%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]' info:
+}
+delta_e() { # r g b r g b
+    awk -v r1="$1" -v g1="$2" -v b1="$3" -v r2="$4" -v g2="$5" -v b2="$6" '
+    function lin(v) { v /= 255; return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ^ 2.4 }
+    function f(t) { return t > 216 / 24389 ? t ^ (1 / 3) : (24389 / 27 * t + 16) / 116 }
+    function lab(r, g, b, out) {
+        r = lin(r); g = lin(g); b = lin(b)
+        x = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047)
+        y = f(0.2126 * r + 0.7152 * g + 0.0722 * b)
+        z = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883)
+        out[1] = 116 * y - 16; out[2] = 500 * (x - y); out[3] = 200 * (y - z)
+    }
+    BEGIN { lab(r1, g1, b1, p); lab(r2, g2, b2, q)
+            printf "%.1f", sqrt((p[1] - q[1]) ^ 2 + (p[2] - q[2]) ^ 2 + (p[3] - q[3]) ^ 2) }'
+}
+rows=()
+for skin in "$bin"/graphs/jeu/model*; do
+    m=$(basename "$skin")
+    play=$(mean_rgb "$skin/fond.bmp" 646x162+76+144)
+    tray=$(mean_rgb "$skin/fond.bmp" 376x110+131+417)
+    cells=()
+    for set in "$bin"/Dominos/*; do
+        s=$(basename "$set")
+        face=$(convert "$set/DH.bmp" -format '%[pixel:p{10,12}]' info: | tr -dc '0-9,' | tr ',' ' ')
+        back=$(mean_rgb "$set/DHR.bmp" 52x26+0+0)
+        # shellcheck disable=SC2086
+        dp=$(delta_e $face $play)
+        # shellcheck disable=SC2086
+        db=$(delta_e $back $tray)
+        cell="$tmp/cell-$m-${s// /_}.png"
+        convert "$skin/fond.bmp" -crop 190x70+90+200 +repage \
+            \( "$set/DH.bmp" "$set/6H.bmp" -geometry +2+2 -composite "$set/5H.bmp" -geometry +27+2 -composite \) -geometry +12+8 -composite \
+            \( "$set/DH.bmp" "$set/5H.bmp" -geometry +2+2 -composite "$set/3H.bmp" -geometry +27+2 -composite \) -geometry +66+8 -composite \
+            \( "$set/DV.bmp" "$set/4V.bmp" -geometry +2+2 -composite "$set/3V.bmp" -geometry +2+27 -composite \) -geometry +120+8 -composite \
+            "$tmp/face.png"
+        convert "$skin/fond.bmp" -crop 190x70+131+417 +repage \
+            "$set/DHR.bmp" -geometry +0+0 -composite "$set/DHR.bmp" -geometry +54+0 -composite \
+            "$set/DHR.bmp" -geometry +0+28 -composite "$tmp/back.png"
+        convert -size 190x34 xc:'#222' -font "$sans" -pointsize 12 -fill white \
+            -annotate +6+14 "$s on $m" -annotate +6+29 "ΔE face $dp, back $db" "$tmp/label.png"
+        convert "$tmp/face.png" "$tmp/back.png" "$tmp/label.png" -append "$cell"
+        cells+=("$cell")
+    done
+    convert "${cells[@]}" -bordercolor '#222' -border 2 +append "$tmp/row-$m.png"
+    rows+=("$tmp/row-$m.png")
+done
+convert "${rows[@]}" -append "$out/tile-sets-on-skins.png"
+
 # The rules screen with the third rule chosen and the pointer on "Jouer".
 g="$bin/graphs"
 regular=/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf

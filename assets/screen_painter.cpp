@@ -22,6 +22,8 @@ constexpr int ScreenHeight = TableLayout::PanelHeight;
 // Places that the windows fill with their own labels and controls.
 constexpr QRectF RuleChoiceBand = RulesLayout::RuleChoice.As<QRectF>();
 constexpr int PlaceSize = RulesLayout::RulePictureSide;
+// How much of an unchosen rule card's illustration shows through.
+constexpr double UnchosenOpacity = 0.55;
 constexpr QPoint Places[4] = {
     RulesLayout::RulePictures[0].As<QPoint>(), RulesLayout::RulePictures[1].As<QPoint>(),
     RulesLayout::RulePictures[2].As<QPoint>(), RulesLayout::RulePictures[3].As<QPoint>()};
@@ -211,10 +213,10 @@ void ruleIllustration(QPainter& p, int rule, const FontBook& fonts) {
         tile(p, QPointF(64.5, 48), 62, 0, 5, 5);
         break;
     case 3:
-        // A cap: both ends of the chain show the same number.
-        tile(p, QPointF(31, 52), 44, 90, 6, 3);
-        tile(p, QPointF(64.5, 52), 44, 0, 6, 6);
-        tile(p, QPointF(98, 52), 44, 90, 3, 6);
+        // A cap: both ends of the chain show the same number. Two tiles only, large enough
+        // for their pips to read.
+        tile(p, QPointF(36.5, 50), 56, 90, 3, 6);
+        tile(p, QPointF(92.5, 50), 56, 90, 6, 3);
         break;
     }
 }
@@ -241,9 +243,18 @@ void rulePlace(QPainter& p, QPoint at, int rule, bool chosen, const FontBook& fo
     p.setBrush(Qt::NoBrush);
     p.drawPath(Art::roundedRect(card.adjusted(1.5, 1.5, -1.5, -1.5), 12.5));
 
+    // Drawn whole on a layer of its own, then dimmed as one picture: tiles that overlap stay
+    // opaque to each other.
+    QImage illustration(PlaceSize, PlaceSize, QImage::Format_ARGB32_Premultiplied);
+    illustration.fill(Qt::transparent);
+    {
+        QPainter layer(&illustration);
+        layer.setRenderHint(QPainter::Antialiasing);
+        ruleIllustration(layer, rule, fonts);
+    }
     p.save();
-    p.setOpacity(chosen ? 1.0 : 0.55);
-    ruleIllustration(p, rule, fonts);
+    p.setOpacity(chosen ? 1.0 : UnchosenOpacity);
+    p.drawImage(0, 0, illustration);
     p.restore();
 
     const QStringList& lines = RuleNameLines[rule];

@@ -154,6 +154,24 @@ void slide(Signal& s, double start, double length, double amp, double fromHz, do
     }
 }
 
+// A plucked string (Karplus-Strong): a burst of noise circulating in a delay line one period
+// long, each pass averaged with its neighbour and damped, so that the highs die first.
+void pluck(Signal& s, double start, double freq, double amp, Rng& rng, double damping = 0.996) {
+    const auto first = static_cast<std::size_t>(start * Rate);
+    const auto period = static_cast<std::size_t>(Rate / freq);
+    std::vector<double> line(period);
+    Biquad soft;
+    soft.lowpass(freq * 6.0, 0.7);
+    for (double& v : line)
+        v = soft.process(rng.symmetric());
+    for (std::size_t n = 0; first + n < s.size(); ++n) {
+        const std::size_t i = n % period;
+        const double v = line[i];
+        s.add(first + n, amp * v);
+        line[i] = damping * 0.5 * (v + line[(i + 1) % period]);
+    }
+}
+
 // Smooth tone with optional pitch glide and vibrato, for soft "woo" sounds.
 void glide(Signal& s, double start, double length, double amp, double fromHz, double toHz,
            double vibrato = 0.0) {
@@ -175,7 +193,84 @@ void glide(Signal& s, double start, double length, double amp, double fromHz, do
     }
 }
 
-// Raised-cosine fades so that the first and last samples are silent, then scaling to the peak.
+// BS.1770's K-weighting at the bank's sample rate: a +4 dB shelf above about 1.5 kHz, then a
+// high pass at 38 Hz. What the ear finds loud, rather than what swings far.
+std::vector<double> kWeighted(const std::vector<double>& x) {
+    constexpr double ShelfDb = 4.0;
+    constexpr double ShelfHz = 1500.0;
+    constexpr double HighPassHz = 38.0;
+    const double a = std::pow(10.0, ShelfDb / 40.0);
+    double w0 = TwoPi * ShelfHz / Rate;
+    double alpha = std::sin(w0) * std::numbers::sqrt2 / 2.0; // Q = 1 / sqrt(2)
+    double c = std::cos(w0);
+    const double root = 2.0 * std::sqrt(a) * alpha;
+    const double shelf[6] = {a * ((a + 1) + (a - 1) * c + root), -2 * a * ((a - 1) + (a + 1) * c),
+                             a * ((a + 1) + (a - 1) * c - root), (a + 1) - (a - 1) * c + root,
+                             2 * ((a - 1) - (a + 1) * c),        (a + 1) - (a - 1) * c - root};
+    w0 = TwoPi * HighPassHz / Rate;
+    alpha = std::sin(w0);
+    c = std::cos(w0);
+    const double high[6] = {(1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha};
+    std::vector<double> y = x;
+    for (const double* f : {shelf, high}) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (double& v : y) {
+            const double out = (f[0] * v + f[1] * x1 + f[2] * x2 - f[4] * y1 - f[5] * y2) / f[3];
+            x2 = x1, x1 = v, y2 = y1, y1 = out;
+            v = out;
+        }
+    }
+    return y;
+}
+
+// The loudest momentary loudness (LUFS): the K-weighted mean square over 400 ms windows, a
+// sound shorter than the window being followed by silence.
+double loudness(const std::vector<double>& x) {
+    const std::vector<double> k = kWeighted(x);
+    const auto window = static_cast<std::size_t>(0.4 * Rate);
+    std::vector<double> sums(k.size() + 1, 0.0);
+    for (std::size_t n = 0; n < k.size(); ++n)
+        sums[n + 1] = sums[n] + k[n] * k[n];
+    double loudest = 0.0;
+    for (std::size_t start = 0; start < k.size(); start += 64) {
+        const std::size_t end = std::min(start + window, k.size());
+        loudest = std::max(loudest, (sums[end] - sums[start]) / static_cast<double>(window));
+    }
+    return -0.691 + 10.0 * std::log10(std::max(loudest, 1e-12));
+}
+
+// Holds every sample under the ceiling with a smooth gain: the gain each sample needs, its
+// minimum over +-1.5 ms, averaged over the same span (so never above what any sample needs),
+// then let back up over 50 ms.
+std::vector<double> limited(const std::vector<double>& x, double ceiling) {
+    const auto span = static_cast<std::ptrdiff_t>(0.0015 * Rate);
+    const auto size = static_cast<std::ptrdiff_t>(x.size());
+    std::vector<double> need(x.size());
+    for (std::size_t n = 0; n < x.size(); ++n)
+        need[n] = std::abs(x[n]) > ceiling ? ceiling / std::abs(x[n]) : 1.0;
+    std::vector<double> low(x.size());
+    for (std::ptrdiff_t n = 0; n < size; ++n) {
+        double m = 1.0;
+        for (std::ptrdiff_t k = std::max<std::ptrdiff_t>(0, n - span);
+             k <= std::min(size - 1, n + span); ++k)
+            m = std::min(m, need[static_cast<std::size_t>(k)]);
+        low[static_cast<std::size_t>(n)] = m;
+    }
+    std::vector<double> y(x.size());
+    const double recovery = 1.0 / (0.05 * Rate);
+    double gain = 1.0;
+    for (std::ptrdiff_t n = 0; n < size; ++n) {
+        double sum = 0.0;
+        for (std::ptrdiff_t k = n - span; k <= n + span; ++k)
+            sum += k < 0 || k >= size ? 1.0 : low[static_cast<std::size_t>(k)];
+        gain = std::min(sum / static_cast<double>(2 * span + 1), gain + recovery);
+        y[static_cast<std::size_t>(n)] = x[static_cast<std::size_t>(n)] * gain;
+    }
+    return y;
+}
+
+// Raised-cosine fades so that the first and last samples are silent, then the level: every
+// effect is brought to the same momentary loudness, its peaks held under the ceiling.
 std::vector<std::int16_t> finish(Signal& s) {
     std::vector<double>& d = s.samples();
     const std::size_t in = static_cast<std::size_t>(FadeInSeconds * Rate);
@@ -186,16 +281,21 @@ std::vector<std::int16_t> finish(Signal& s) {
     for (std::size_t n = 0; n < out && n < d.size(); ++n) {
         d[d.size() - 1 - n] *= 0.5 - 0.5 * std::cos(std::numbers::pi * n / out);
     }
-    double peak = 0.0;
-    for (double v : d) {
-        peak = std::max(peak, std::abs(v));
+    const double ceiling = std::pow(10.0, SoundBank::PeakDbfs / 20.0);
+    std::vector<double> level = d;
+    double gain = std::pow(10.0, (SoundBank::LoudnessLufs - loudness(d)) / 20.0);
+    // The limiter takes a little loudness away: a few rounds settle the gain.
+    for (int round = 0; round < 5; ++round) {
+        std::vector<double> scaled(d.size());
+        for (std::size_t n = 0; n < d.size(); ++n)
+            scaled[n] = d[n] * gain;
+        level = limited(scaled, ceiling);
+        gain *= std::pow(10.0, (SoundBank::LoudnessLufs - loudness(level)) / 20.0);
     }
-    const double target = 32767.0 * std::pow(10.0, SoundBank::PeakDbfs / 20.0);
-    const double gain = peak > 0.0 ? target / peak : 0.0;
-    std::vector<std::int16_t> pcm(d.size());
-    for (std::size_t n = 0; n < d.size(); ++n) {
-        pcm[n] = static_cast<std::int16_t>(std::lround(d[n] * gain));
-    }
+    std::vector<std::int16_t> pcm(level.size());
+    for (std::size_t n = 0; n < level.size(); ++n)
+        pcm[n] = static_cast<std::int16_t>(
+            std::lround(std::clamp(level[n], -ceiling, ceiling) * 32767.0));
     return pcm;
 }
 
@@ -204,11 +304,11 @@ Signal start(Rng& rng) {
     Signal s(0.95);
     double t = 0.01;
     for (int i = 0; i < 13; ++i) {
-        const double amp = 0.35 + 0.65 * rng.uniform();
+        const double amp = 0.2 + 0.35 * rng.uniform();
         woodClick(s, t, amp * (1.0 - i * 0.045), 0.8 + 0.45 * rng.uniform(), rng);
         t += 0.035 + 0.045 * rng.uniform() + i * 0.004;
     }
-    slide(s, 0.0, 0.8, 0.25, 900.0, 1800.0, rng);
+    slide(s, 0.0, 0.8, 0.6, 900.0, 1800.0, rng);
     return s;
 }
 
@@ -220,10 +320,17 @@ Signal go() {
     return s;
 }
 
+// A tile laid on the table: the knock of the tile, the table's body answering low, and the
+// tile settling.
 Signal clicdom(Rng& rng) {
-    Signal s(0.2);
-    woodClick(s, 0.001, 1.0, 1.0, rng);
-    woodClick(s, 0.028, 0.3, 1.15, rng); // the tile settling
+    Signal s(0.36);
+    const std::vector<Partial> body = {{1.0, 1.0, 0.16}, {2.3, 0.5, 0.07}, {4.1, 0.3, 0.03}};
+    woodClick(s, 0.001, 0.3, 0.85, rng);
+    strike(s, 0.001, 330.0, 1.0, body, 0.001, 0.36);
+    // The tile rocks once on its edge before it lies still.
+    woodClick(s, 0.032, 0.2, 1.05, rng);
+    strike(s, 0.032, 352.0, 0.55, body, 0.001, 0.36);
+    woodClick(s, 0.058, 0.1, 1.15, rng);
     return s;
 }
 
@@ -260,12 +367,12 @@ Signal passej() {
     return s;
 }
 
-// The computer passes: a rounder, lower step down that sags at its end.
-Signal passeo() {
-    Signal s(0.66);
-    strike(s, 0.0, note(67), 0.8, Hollow, 0.006);
-    strike(s, 0.17, note(62), 0.9, Hollow, 0.006);
-    glide(s, 0.17, 0.45, 0.12, note(62), note(60));
+// The computer passes: two plucked strings stepping down, a voice of their own beside the
+// player's bars and the bells of giving up.
+Signal passeo(Rng& rng) {
+    Signal s(0.62);
+    pluck(s, 0.0, note(64), 0.9, rng);
+    pluck(s, 0.15, note(59), 1.0, rng);
     return s;
 }
 
@@ -343,7 +450,7 @@ std::vector<SoundBank::Effect> SoundBank::all() {
     made.emplace_back("piochej", piochej(rng));
     made.emplace_back("piocheo", piocheo(rng));
     made.emplace_back("passej", passej());
-    made.emplace_back("passeo", passeo());
+    made.emplace_back("passeo", passeo(rng));
     made.emplace_back("abandon", abandon());
     made.emplace_back("Cinq", cinq());
     made.emplace_back("cap", cap());

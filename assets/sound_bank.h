@@ -5,7 +5,8 @@
 #include <vector>
 
 // The fourteen sound effects of the game, synthesised from sine partials, filtered noise and
-// envelopes. Every effect starts and ends on silence (raised-cosine fades) and peaks at -1 dBFS.
+// envelopes. Every effect starts and ends on silence (raised-cosine fades) and is brought to the
+// same loudest momentary loudness (K-weighted, 400 ms), its peaks held at or under -3 dBFS.
 class SoundBank {
 public:
     struct Effect {
@@ -16,7 +17,8 @@ public:
     // The two effects that hold the game while they play stay below this length.
     static constexpr double BlockingEffectMaxSeconds = 0.8;
     static constexpr double EffectMaxSeconds = 1.5;
-    static constexpr double PeakDbfs = -1.0;
+    static constexpr double PeakDbfs = -3.0;
+    static constexpr double LoudnessLufs = -13.5;
 
     static std::vector<Effect> all();
 };

@@ -31,9 +31,12 @@ const QRectF ButtonTray = QRectF(ButtonBar).adjusted(-6, -2.5, 4, 6.5);
 constexpr QRectF StockWord(14, 440, 106, 60);
 constexpr QRectF ScoreWord(552, 392, 137, 30);
 constexpr double BarLabelSize = 15.0;
+constexpr double ButtonRadius = 8.0;
+// Boards of this height put their seams between "Scores" and "Pioche", through neither.
+constexpr int BoardHeight = 60;
 
 const QStringList BarLabels = {"Je passe", "J'abandonne", "Options", "Règles", "Quitter"};
-const QStringList BarFiles = {"opt_A.bmp", "opt_B.bmp", "opt_C.bmp", "opt_D.bmp", "opt_E.bmp"};
+const QStringList BarFiles = {"opt_A", "opt_B", "opt_C", "opt_D", "opt_E"};
 
 QRectF handTray(QPoint firstSlot) {
     return QRectF(firstSlot.x() - TrayMargin, firstSlot.y() - 5,
@@ -126,9 +129,12 @@ QImage background(const Look& look, const FontBook& fonts) {
     const QImage rail = Art::wood(QSize(800, 600), look.railLight, look.railDark, rng, 11.0);
     p.drawImage(0, 0, rail);
     const QPainterPath surface = Art::roundedRect(Surface, SurfaceRadius);
-    QImage cloth = look.surface == TableSkinPainter::Surface::Felt
-                       ? Art::felt(Surface.size().toSize(), look.field, rng)
-                       : Art::planks(Surface.size().toSize(), 44, look.field, look.fieldDark, rng);
+    QImage cloth =
+        look.surface == TableSkinPainter::Surface::Felt
+            ? Art::felt(Surface.size().toSize(), look.field, rng)
+            : Art::planks(Surface.size().toSize(), BoardHeight, look.field, look.fieldDark, rng,
+                          {StockWord.translated(-Surface.topLeft()),
+                           ScoreWord.translated(-Surface.topLeft())});
     Art::vignette(cloth, QRectF(QPointF(0, 0), Surface.size()), 0.42);
     Art::fillTextured(p, surface, cloth, Surface.topLeft());
     Art::innerShadow(p, surface, QPointF(0, 4), 14, QColor(0, 0, 0, 190));
@@ -165,8 +171,13 @@ QImage background(const Look& look, const FontBook& fonts) {
     plaque(p, plaqueFor(L::ComputerName.As<QRect>()), look);
     plaque(p, plaqueFor(L::PlayerName.As<QRect>()), look);
 
-    // The stock: a tray with its 7 x 4 places.
-    Art::engrave(p, Art::roundedRect(StockTray, 9), 0.22, 7);
+    // The stock: a tray with its 7 x 4 places, lined with the chain mat's cloth, on which the
+    // backs of every tile set stand out as well as the faces do on the mat.
+    const QPainterPath tray = Art::roundedRect(StockTray, 9);
+    QImage lining = Art::felt(StockTray.size().toSize(), look.mat, rng, 0.04, 0.028);
+    Art::vignette(lining, QRectF(QPointF(0, 0), StockTray.size()), 0.18);
+    Art::fillTextured(p, tray, lining, StockTray.topLeft());
+    Art::engrave(p, tray, 0.06, 7);
     for (int r = 0; r < L::StockRows; ++r) {
         for (int c = 0; c < L::StockColumns; ++c) {
             slot(p, QRectF(StockGrid.x() + c * L::CellWidth, StockGrid.y() + r * L::CellHeight,
@@ -197,8 +208,19 @@ QImage background(const Look& look, const FontBook& fonts) {
     p.drawLine(QPointF(split, slateRect.top() + 5), QPointF(split, slateRect.bottom() - 5));
     engravedWord(p, fonts.centred(Face::Script, 22, "Scores", ScoreWord), look.lettering);
 
-    // The button bar sits in a long tray in the front rail; the Play button stands on the cloth.
+    // The button bar sits in a long tray in the front rail, each button in a pocket of its own:
+    // the slots of "Je passe" and "J'abandonne", empty between turns, read as recesses. The
+    // Play button stands on the cloth.
     Art::engrave(p, Art::roundedRect(ButtonTray, 9), 0.35, 6);
+    for (const Rect& place :
+         {L::PassButton, L::AbandonButton, L::OptionsButton, L::RulesButton, L::QuitButton}) {
+        const QRectF pocket = QRectF(place.As<QRect>()).adjusted(2, 1.5, -2, -2.5);
+        const QPainterPath hollow = Art::roundedRect(pocket, ButtonRadius);
+        Art::engrave(p, hollow, 0.3, 7);
+        p.setPen(QPen(QColor(0, 0, 0, 120), 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(hollow);
+    }
     cornerBrackets(p, look);
     p.end();
     return img;
@@ -244,7 +266,7 @@ QPainterPath playLabel(const FontBook& fonts) {
 
 ButtonPainter::Style style(QColor top, QColor bottom, QColor border, QColor rim, QColor text,
                            QColor litTop, QColor litBottom, QColor litText, QColor glow) {
-    return {top, bottom, border, rim, text, litTop, litBottom, litText, glow, 8.0};
+    return {top, bottom, border, rim, text, litTop, litBottom, litText, glow, ButtonRadius};
 }
 
 } // namespace
@@ -252,7 +274,7 @@ ButtonPainter::Style style(QColor top, QColor bottom, QColor border, QColor rim,
 std::vector<Look> TableSkinPainter::looks() {
     return {
         {"Le double-six", Surface::Felt, QColor(28, 98, 54), QColor(), QColor(96, 166, 104),
-         QColor(150, 72, 42), QColor(66, 26, 14), QColor(218, 180, 98), QColor(218, 180, 98),
+         QColor(150, 72, 42), QColor(66, 26, 14), QColor(218, 180, 98), QColor(244, 214, 140),
          QColor(18, 36, 24), QColor(36, 46, 42),
          style(QColor(46, 116, 68), QColor(16, 56, 30), QColor(10, 26, 14), QColor(218, 180, 98),
                QColor(252, 242, 214), QColor(96, 178, 112), QColor(38, 118, 62),
@@ -266,15 +288,15 @@ std::vector<Look> TableSkinPainter::looks() {
                QColor(255, 255, 255), QColor(176, 214, 255, 210)),
          0x31},
         {"Le cinq partout (ou \"muggins\")", Surface::Felt, QColor(112, 22, 36), QColor(),
-         QColor(212, 184, 134), QColor(200, 150, 90), QColor(118, 74, 36), QColor(238, 198, 96),
+         QColor(190, 138, 52), QColor(200, 150, 90), QColor(118, 74, 36), QColor(238, 198, 96),
          QColor(238, 198, 96), QColor(44, 8, 14), QColor(42, 30, 30),
          style(QColor(156, 42, 54), QColor(80, 14, 24), QColor(38, 6, 10), QColor(238, 198, 96),
                QColor(255, 234, 186), QColor(214, 84, 90), QColor(132, 32, 42),
                QColor(255, 250, 224), QColor(255, 204, 112, 210)),
          0x32},
-        {"Le Bergen game", Surface::Planks, QColor(164, 158, 146), QColor(96, 90, 84),
-         QColor(220, 210, 184), QColor(76, 64, 54), QColor(28, 24, 20), QColor(206, 166, 96),
-         QColor(58, 34, 18), QColor(18, 30, 50), QColor(30, 38, 50),
+        {"Le Bergen game", Surface::Planks, QColor(206, 200, 186), QColor(110, 104, 96),
+         QColor(128, 152, 170), QColor(76, 64, 54), QColor(28, 24, 20), QColor(206, 166, 96),
+         QColor(26, 14, 6), QColor(18, 30, 50), QColor(30, 38, 50),
          style(QColor(44, 76, 112), QColor(18, 36, 62), QColor(8, 16, 28), QColor(206, 166, 96),
                QColor(242, 234, 212), QColor(86, 128, 178), QColor(36, 68, 108),
                QColor(255, 250, 230), QColor(255, 218, 146, 210)),
@@ -296,11 +318,14 @@ std::vector<std::pair<QString, QImage>> TableSkinPainter::paint(const Look& look
         const QRect at = bar[i].As<QRect>();
         const QPainterPath label = fonts.centred(Face::SansBold, BarLabelSize, BarLabels[i],
                                                  QRectF(8, 0, at.width() - 16, at.height() - 2));
-        files.emplace_back(BarFiles[i], button(fond, at, look, false, label));
+        files.emplace_back(BarFiles[i] + ".bmp", button(fond, at, look, false, label));
+        files.emplace_back(BarFiles[i] + "_act.bmp", button(fond, at, look, true, label));
     }
     const QPainterPath hint =
         fonts.centred(Face::SansBold, BarLabelSize, QStringLiteral("Conseil"),
                       QRectF(8, 0, L::HintButton.Width - 16, L::HintButton.Height - 2));
     files.emplace_back("conseil.bmp", button(fond, L::HintButton.As<QRect>(), look, false, hint));
+    files.emplace_back("conseil_act.bmp",
+                       button(fond, L::HintButton.As<QRect>(), look, true, hint));
     return files;
 }

@@ -245,12 +245,12 @@ std::vector<Look> TileSetPainter::looks() {
              QColor(70, 70, 80),
              {QColor(0, 0, 0), QColor(214, 40, 40), QColor(238, 128, 20), QColor(30, 150, 60),
               QColor(30, 90, 200), QColor(140, 50, 170), QColor(0, 128, 128)},
-             Back::Dotted, QColor(30, 60, 140), QColor(235, 235, 245)),
+             Back::Dotted, QColor(92, 28, 88), QColor(235, 235, 245)),
         look("Model 03", QColor(246, 238, 214), QColor(255, 252, 240), QColor(196, 182, 150),
              QColor(74, 60, 40), allPips(QColor(22, 20, 20)), Back::Lacquer, QColor(122, 22, 30),
              QColor(222, 180, 90)),
         look("Model 04", QColor(226, 194, 142), QColor(244, 222, 182), QColor(170, 130, 82),
-             QColor(70, 44, 20), allPips(QColor(70, 36, 14)), Back::Walnut, QColor(104, 64, 34),
+             QColor(70, 44, 20), allPips(QColor(70, 36, 14)), Back::Walnut, QColor(86, 50, 24),
              QColor(232, 196, 130)),
     };
 }

@@ -83,6 +83,8 @@ namespace ReadingLayout {
 
 inline constexpr Rect Text{96, 80, 585, 393};
 inline constexpr Rect CloseButton{596, 453, 168, 50};
+// Where the text is laid out as a page: Text, ending above the close button.
+inline constexpr Rect Page{96, 80, 585, 365};
 
 } // namespace ReadingLayout
 

@@ -159,6 +159,18 @@ void TForm1::FormCreate() {
     connect(HintBtn, &TKovaImage::OnClick, this, [this] { HintBtnClick(); });
     connect(PlayBtn, &TKovaImage::OnMouseEnter, this, [this] { PlayBtnMouseEnter(); });
     connect(PlayBtn, &TKovaImage::OnMouseExit, this, [this] { PlayBtnMouseExit(); });
+    barButtons_ = {{{PassBtn, "opt_A.bmp", "opt_A_act.bmp"},
+                    {AbortBtn, "opt_B.bmp", "opt_B_act.bmp"},
+                    {OptBtn, "opt_C.bmp", "opt_C_act.bmp"},
+                    {RulesBtn, "opt_D.bmp", "opt_D_act.bmp"},
+                    {QuitBtn, "opt_E.bmp", "opt_E_act.bmp"},
+                    {HintBtn, "conseil.bmp", "conseil_act.bmp"}}};
+    for (const BarButton& bar : barButtons_) {
+        connect(bar.Button, &TKovaImage::OnMouseEnter, this,
+                [this, bar] { LoadIfPresent(bar.Button, skinDir_ + QLatin1String(bar.Lit)); });
+        connect(bar.Button, &TKovaImage::OnMouseExit, this,
+                [this, bar] { ShowSkinPicture(bar, true); });
+    }
 
     PassBtn->hide();
     AbortBtn->hide();
@@ -380,18 +392,24 @@ void TForm1::StopEverything() {
 void TForm1::LoadSkin() {
     skinDir_ = exeDir_ + QStringLiteral("graphs/jeu/model") + QString::number(game_.Rule()) +
                QStringLiteral("/");
-    const std::pair<TKovaImage*, const char*> skin[] = {
-        {Fond, "fond.bmp"},      {PlayBtn, "play_pass.bmp"}, {PassBtn, "opt_A.bmp"},
-        {AbortBtn, "opt_B.bmp"}, {OptBtn, "opt_C.bmp"},      {RulesBtn, "opt_D.bmp"},
-        {QuitBtn, "opt_E.bmp"},  {HintBtn, "conseil.bmp"}};
-    for (const auto& [image, file] : skin) {
-        const QString path = skinDir_ + QLatin1String(file);
-        LoadIfPresent(image, path);
-        // A button the player could not see would leave him stuck: it shows what it does.
-        if (image != Fond && !image->HasPicture()) {
-            TellMissingPicture(path);
-            image->SetPicture(StandInPicture(image->size(), image->toolTip(), false));
-        }
+    LoadIfPresent(Fond, skinDir_ + QStringLiteral("fond.bmp"));
+    ShowSkinPicture({PlayBtn, "play_pass.bmp", "play_act.bmp"});
+    for (const BarButton& bar : barButtons_) {
+        ShowSkinPicture(bar);
+    }
+}
+
+void TForm1::ShowSkinPicture(const BarButton& bar, bool leaving) {
+    const QString path = skinDir_ + QLatin1String(bar.Normal);
+    const QPixmap plain = LoadOptionalPicture(path);
+    if (!plain.isNull()) {
+        bar.Button->SetPicture(plain);
+        return;
+    }
+    // A button the player could not see would leave him stuck: it shows what it does.
+    if (leaving || !bar.Button->HasPicture()) {
+        TellMissingPicture(path);
+        bar.Button->SetPicture(StandInPicture(bar.Button->size(), bar.Button->toolTip(), false));
     }
 }
 

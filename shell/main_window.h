@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <optional>
 
 class HintDisplay;
@@ -130,6 +131,15 @@ private:
     void StopEverything();
     QLabel* MakeLabel(const QRect& rect, const QString& text, const QFont& font);
     TKovaImage* MakeButton(const QRect& rect, const QString& hint);
+    // A picture button of the table with its skin pictures, plain and lit under the pointer.
+    struct BarButton {
+        TKovaImage* Button;
+        const char* Normal;
+        const char* Lit;
+    };
+    // Shows the button's plain skin picture; without one, a button that shows no picture yet,
+    // or shows its lit picture (leaving), gets its stand-in.
+    void ShowSkinPicture(const BarButton& bar, bool leaving = false);
     TKovaImage* Button(TableButton button) const;
     QLabel* Score(ScoreLabel label) const;
 
@@ -143,5 +153,6 @@ private:
     bool closing_ = false;
     bool shown_ = false;
     bool settingsFailureTold_ = false;
+    std::array<BarButton, 6> barButtons_{};
     std::optional<int> openOnRule_;
 };

@@ -47,6 +47,49 @@ constexpr QPoint PreviewFiveAt{26, 2};
 const QString AuthorGuideFile = QStringLiteral("README.md");
 const QString AuthorGuideCaption = QStringLiteral("Lisez-moi");
 
+// The dialog's look, given to the dialog as a whole so that every control in it, today's and
+// tomorrow's, takes it: the slate and gold of the table's message dialog, its framed panel and
+// its buttons (dark and gold-rimmed at rest, gold under the pointer).
+const QString Look = QStringLiteral(R"(
+TOptions { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #262b38, stop:1 #14171f); }
+QWidget { color: #f3e8c8; }
+QTabWidget::pane { border: 2px solid #c9a14a; border-radius: 6px; top: -1px;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #222836, stop:1 #181c26); }
+QTabBar::tab { color: #f6e2a8; background: #222836; border: 2px solid #c9a14a;
+    border-bottom: none; border-top-left-radius: 6px; border-top-right-radius: 6px;
+    padding: 3px 14px; font-weight: bold; }
+QTabBar::tab:selected { background: #2e3546; color: #ffe28c; }
+QTabBar::tab:!selected { color: #b3a27a; margin-top: 3px; background: #181c26; }
+QTabBar::tab:hover { color: #ffffff; }
+QTabWidget > QWidget, QTabWidget QStackedWidget > QWidget { background: transparent; }
+QGroupBox { border: 1px solid rgba(201, 161, 74, 150); border-radius: 5px; margin-top: 7px;
+    font-weight: bold; }
+QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; color: #e6c36a; }
+QListView, QComboBox { background: #10131a; color: #f3e8c8; border: 1px solid #8c7034;
+    border-radius: 3px; selection-background-color: #c9a14a; selection-color: #1a1408; }
+QListView::item:hover { background: rgba(201, 161, 74, 60); }
+QListView::item:selected { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
+    stop:0 #ffe28c, stop:1 #ce9630); color: #1a1408; }
+QListView:disabled { color: #7a7466; }
+QCheckBox, QRadioButton { spacing: 3px; padding: 0px; }
+QCheckBox::indicator, QRadioButton::indicator { width: 11px; height: 11px; margin: 0px;
+    border: 1px solid #c9a14a; background: #10131a; }
+QRadioButton::indicator { border-radius: 6px; }
+QCheckBox::indicator:checked, QRadioButton::indicator:checked {
+    background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
+    stop:0 #ffe28c, stop:0.55 #ce9630, stop:0.6 #10131a); }
+QCheckBox:hover, QRadioButton:hover { color: #ffffff; }
+TUrlLabel { color: #9cc8ff; }
+QPushButton { color: #f6e2a8; font-weight: bold; border: 1px solid #000000; border-radius: 6px;
+    padding: 2px 8px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
+    stop:0 #3c3e4a, stop:0.5 #2c2e38, stop:1 #16181f); }
+QPushButton:default { border: 1px solid #c9a14a; }
+QPushButton:hover { color: #1a1408; border: 1px solid #f6e2a8;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffe28c, stop:1 #ce9630); }
+QPushButton:pressed { background: #ce9630; }
+QPushButton:focus { border: 1px solid #ffe28c; }
+)");
+
 // Paints digit onto picture leaving out every pixel of the colour of the digit's bottom-left
 // pixel, so that only the pips show on the face.
 void DrawTransparent(QPixmap& picture, QPoint at, const QPixmap& digit) {
@@ -84,6 +127,7 @@ TOptions::TOptions(const QString& exeDir, QWidget* parent)
       btnOk(new QPushButton(QStringLiteral("OK"), this)),
       btnCancel(new QPushButton(QStringLiteral("Annuler"), this)), exeDir_(exeDir) {
     setWindowTitle(QStringLiteral("Options"));
+    setStyleSheet(Look);
     setFixedSize(ClientSize);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(FontPixelSize);
@@ -97,6 +141,9 @@ TOptions::TOptions(const QString& exeDir, QWidget* parent)
     ExpertLevel->setGeometry(ExpertLevelRect);
     GroupBox1->setGeometry(SoundGroupRect);
     CheckBox1->setGeometry(SoundCheckRect);
+    // Wide enough for its caption in the face and look in use, never narrower than designed.
+    CheckBox1->resize(std::max(SoundCheckRect.width(), CheckBox1->sizeHint().width()),
+                      SoundCheckRect.height());
     GroupBox4->setGeometry(TileGroupRect);
     ListBox->setGeometry(ListRect);
     ListBox->setSelectionMode(QAbstractItemView::SingleSelection);

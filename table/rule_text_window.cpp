@@ -3,6 +3,7 @@
 #include "hover_button.h"
 #include "kova_image.h"
 #include "optional_picture.h"
+#include "rule_page.h"
 #include "table_layout.h"
 
 #include <QLabel>
@@ -14,13 +15,16 @@ const QString CloseHoverFile = "graphs/règle/Bt_regles_act.bmp";
 const QString CloseStandInLabel = "Fermer";
 constexpr QRect CloseButtonRect = ReadingLayout::CloseButton.As<QRect>();
 constexpr QRect TextRect = ReadingLayout::Text.As<QRect>();
+constexpr QRect PageRect = ReadingLayout::Page.As<QRect>();
+// Dark sepia ink on the parchment.
+const QColor Ink(38, 26, 16);
 constexpr int TextPixelSize = 11;
 
 } // namespace
 
 TRuleText::TRuleText(const QString& exeDir, QWidget* parent)
     : FullScreenDialog(parent), Image1(new TKovaImage(Panel1)), KovaImage1(new TKovaImage(Panel1)),
-      Label1(new QLabel(Panel1)) {
+      Label1(new QLabel(Panel1)), Page(new QLabel(Panel1)) {
     Image1->SetAutoSize(false);
     Image1->setGeometry(Panel1->rect());
     Image1->SetPicture(LoadOptionalPicture(exeDir + BackgroundFile));
@@ -36,6 +40,14 @@ TRuleText::TRuleText(const QString& exeDir, QWidget* parent)
     QPalette text = Label1->palette();
     text.setColor(QPalette::WindowText, Image1->HasPicture() ? Qt::black : Qt::white);
     Label1->setPalette(text);
+    Label1->hide();
+
+    Page->setGeometry(PageRect);
+    Page->setWordWrap(true);
+    Page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Page->setTextFormat(Qt::RichText);
+    text.setColor(QPalette::WindowText, Image1->HasPicture() ? Ink : Qt::white);
+    Page->setPalette(text);
 
     KovaImage1->setGeometry(CloseButtonRect);
     BindHoverPicture(KovaImage1, exeDir + CloseHoverFile, CloseStandInLabel);
@@ -43,6 +55,9 @@ TRuleText::TRuleText(const QString& exeDir, QWidget* parent)
 }
 
 int TRuleText::ShowModal() {
+    const QFont face = RulePageFont(Label1->text(), PageRect.size());
+    Page->setFont(face);
+    Page->setText(RulePageHtml(Label1->text(), face.pixelSize()));
     CoverScreen();
     ShowHoverButtonAtRest(KovaImage1);
     return exec();

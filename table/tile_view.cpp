@@ -1,6 +1,7 @@
 #include "tile_view.h"
 
 #include "kova_image.h"
+#include "tile_shadows.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ MouseButton ToGameButton(Qt::MouseButton button) {
 } // namespace
 
 TileView::TileView(Game& game, QWidget* panel) : QObject(panel), game_(game) {
+    // Created first, so that every tile lies above every shadow.
+    shadows_ = new TileShadows(game_, panel);
     for (int k = 1; k <= 28; ++k) {
         auto* image = new TKovaImage(panel);
         image->setObjectName(QStringLiteral("KovaImage%1").arg(k));
@@ -34,6 +37,8 @@ TileView::TileView(Game& game, QWidget* panel) : QObject(panel), game_(game) {
                        QPoint pos) {
                     game_.KovaImage1MouseDown(sender->Tag, ToGameButton(button),
                                               buttons.testFlag(Qt::LeftButton), pos.x(), pos.y());
+                    // A drag lifts the tile.
+                    shadows_->Refresh(sender->Tag);
                 });
         connect(image, &TKovaImage::OnMouseMove, this,
                 [this](TKovaImage* sender, Qt::MouseButtons, QPoint pos) {
@@ -42,6 +47,7 @@ TileView::TileView(Game& game, QWidget* panel) : QObject(panel), game_(game) {
         connect(image, &TKovaImage::OnMouseUp, this,
                 [this](TKovaImage* sender, Qt::MouseButton button, Qt::MouseButtons, QPoint pos) {
                     game_.KovaImage1MouseUp(sender->Tag, ToGameButton(button), pos.x(), pos.y());
+                    shadows_->Refresh(sender->Tag);
                 });
     }
 }
@@ -58,6 +64,7 @@ void TileView::SetTileSet(const TileSet& set) {
 void TileView::Move(int k) {
     const TileImage& rect = game_.Tiles[k - 1].Image;
     images_[k - 1]->setGeometry(rect.Left, rect.Top, rect.Width, rect.Height);
+    shadows_->Refresh(k);
 }
 
 void TileView::Raise(int k) {

@@ -9,11 +9,12 @@
 
 class QWidget;
 class TKovaImage;
+class TileShadows;
 
 // The 28 tile pictures on the table panel, mirroring the game's tiles: rectangle, stacking
 // order, cursor and face follow Game::Tiles[k-1] whenever the game tells that tile k changed.
 // Presses, moves and releases on a tile picture go to the game's tile handlers in the picture's
-// own coordinates.
+// own coordinates. Beneath the tiles lie their shadows (TileShadows).
 class TileView : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +42,7 @@ private:
 
     Game& game_;
     TileSet set_;
+    TileShadows* shadows_ = nullptr;
     std::array<TKovaImage*, 28> images_{};
     std::array<Painted, 28> painted_;
 };

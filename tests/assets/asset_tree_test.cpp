@@ -11,8 +11,10 @@
 #include <QRect>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -73,8 +75,10 @@ std::vector<Bitmap> expectedBitmaps() {
         all.push_back({skin + "play_act.bmp", 64, 136});
         for (QChar c : QString("ABCDE")) {
             all.push_back({skin + "opt_" + c + ".bmp", 113, 46});
+            all.push_back({skin + "opt_" + c + "_act.bmp", 113, 46});
         }
         all.push_back({skin + "conseil.bmp", 104, 40});
+        all.push_back({skin + "conseil_act.bmp", 104, 40});
     }
     all.push_back({"graphs/splash/splash.bmp", 800, 600});
     all.push_back({"graphs/splash/marvole menu.bmp", 800, 600});
@@ -223,6 +227,64 @@ TEST(TileSets, ShowADividingLineBetweenTheHalves) {
     }
 }
 
+// CIELAB (D65) of an sRGB colour.
+struct Lab {
+    double L, a, b;
+};
+
+Lab toLab(QRgb c) {
+    const auto lin = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    const double r = lin(qRed(c)), g = lin(qGreen(c)), b = lin(qBlue(c));
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    const auto f = [](double t) {
+        return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0;
+    };
+    return {116.0 * f(y) - 16.0, 500.0 * (f(x) - f(y)), 200.0 * (f(y) - f(z))};
+}
+
+// The CIE 1976 colour difference.
+double deltaE(const Lab& p, const Lab& q) {
+    return std::hypot(p.L - q.L, p.a - q.a, p.b - q.b);
+}
+
+QRgb meanColour(const QImage& img, const QRect& area) {
+    double r = 0, g = 0, b = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            r += qRed(c), g += qGreen(c), b += qBlue(c);
+        }
+    const double n = area.width() * area.height();
+    return qRgb(std::lround(r / n), std::lround(g / n), std::lround(b / n));
+}
+
+// A chain of faces must read on every skin's play area, and the stock's backs on its tray,
+// whichever set the player chose: at least 20 apart in CIELAB. Prints every pair's distance.
+TEST(TileSets, StandOutFromEveryPlayAreaAndStockTray) {
+    const QRect playArea(76, 144, 646, 162);
+    const QRect stockTray(131, 417, 6 * 54 + 52, 3 * 28 + 26);
+    const QRect wholeBack(0, 0, 52, 26);
+    std::printf("%-10s %-6s %10s %10s\n", "set", "skin", "face/play", "back/stock");
+    for (const QString& set : tileSets()) {
+        const Lab face = toLab(load("Dominos/" + set + "/DH.bmp").pixel(10, 12));
+        const Lab back = toLab(meanColour(load("Dominos/" + set + "/DHR.bmp"), wholeBack));
+        for (int rule = 0; rule < 4; ++rule) {
+            const QImage fond = load(QString("graphs/jeu/model%1/fond.bmp").arg(rule));
+            ASSERT_FALSE(fond.isNull());
+            const double onPlay = deltaE(face, toLab(meanColour(fond, playArea)));
+            const double onStock = deltaE(back, toLab(meanColour(fond, stockTray)));
+            std::printf("%-10s model%d %10.1f %10.1f\n", qPrintable(set), rule, onPlay, onStock);
+            EXPECT_GE(onPlay, 20.0) << set.toStdString() << " face on skin " << rule;
+            EXPECT_GE(onStock, 20.0) << set.toStdString() << " back on skin " << rule;
+        }
+    }
+}
+
 struct LabelPlace {
     QString picture;
     QRect area;
@@ -254,6 +316,28 @@ TEST(Artwork, LeavesReadableGroundUnderEveryLabel) {
     }
 }
 
+// The words painted on the tables themselves ("Pioche", "Scores") read at 4.5:1 at least: the
+// ground is what most of their box shows, the ink the extreme the lettering reaches.
+TEST(Artwork, LettersTheWordsOnEveryTableReadably) {
+    const QRect words[] = {{14, 440, 106, 60}, {552, 392, 137, 30}};
+    for (int rule = 0; rule < 4; ++rule) {
+        const QImage fond = load(QString("graphs/jeu/model%1/fond.bmp").arg(rule));
+        ASSERT_FALSE(fond.isNull());
+        for (const QRect& box : words) {
+            std::vector<double> shades;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    shades.push_back(luminance(fond.pixel(x, y)));
+            std::sort(shades.begin(), shades.end());
+            const double ground = shades[shades.size() / 2];
+            const double dark = shades[shades.size() / 50];
+            const double light = shades[shades.size() - 1 - shades.size() / 50];
+            const double ink = ground - dark > light - ground ? dark : light;
+            EXPECT_GE(contrast(ground, ink), 4.5) << "skin " << rule << " at " << box.x();
+        }
+    }
+}
+
 struct LitPair {
     QString lit;
     QString plain; // a picture, cut at the place where the lit one is shown
@@ -269,9 +353,11 @@ TEST(Artwork, LitButtonsAreClearlyBrighterThanTheirPlainLook) {
         {"graphs/message/OK_message.bmp", "graphs/message/ft_jeu.bmp", {279, 135}},
     };
     for (int rule = 0; rule < 4; ++rule) {
-        pairs.push_back({QString("graphs/jeu/model%1/play_act.bmp").arg(rule),
-                         QString("graphs/jeu/model%1/play_pass.bmp").arg(rule),
-                         {0, 0}});
+        const QString skin = QString("graphs/jeu/model%1/").arg(rule);
+        pairs.push_back({skin + "play_act.bmp", skin + "play_pass.bmp", {0, 0}});
+        pairs.push_back({skin + "conseil_act.bmp", skin + "conseil.bmp", {0, 0}});
+        for (QChar c : QString("ABCDE"))
+            pairs.push_back({skin + "opt_" + c + "_act.bmp", skin + "opt_" + c + ".bmp", {0, 0}});
     }
     for (int r = 0; r < 4; ++r) {
         const QPoint places[] = {{116, 173}, {255, 247}, {418, 247}, {557, 173}};
@@ -299,7 +385,45 @@ const Sound Sounds[] = {{"start", 1.5},   {"go", 1.5},      {"clicdom", 1.5}, {"
                         {"abandon", 1.5}, {"Cinq", 0.8},    {"cap", 0.8},     {"winj", 1.5},
                         {"wino", 1.5},    {"bloq", 1.5}};
 
-TEST(Sounds, AreShortMono16BitPcmAt44100HzPeakingNearMinusOneDbfsWithoutClicks) {
+// The loudest momentary loudness of a sound in LUFS (ITU-R BS.1770: K-weighted, 400 ms windows,
+// silence after a sound shorter than a window).
+double momentaryLoudness(const std::vector<int>& pcm) {
+    constexpr double Rate = 44100.0;
+    const double pi = std::acos(-1.0);
+    const double a = std::pow(10.0, 4.0 / 40.0); // a +4 dB shelf at 1500 Hz, Q 1/sqrt(2)
+    double w = 2 * pi * 1500.0 / Rate, c = std::cos(w), r = std::sqrt(2.0 * a) * std::sin(w);
+    const std::vector<double> shelf = {
+        a * ((a + 1) + (a - 1) * c + r), -2 * a * ((a - 1) + (a + 1) * c),
+        a * ((a + 1) + (a - 1) * c - r), (a + 1) - (a - 1) * c + r,
+        2 * ((a - 1) - (a + 1) * c),     (a + 1) - (a - 1) * c - r};
+    w = 2 * pi * 38.0 / Rate, c = std::cos(w); // a high pass at 38 Hz, Q 0.5
+    const std::vector<double> high = {(1 + c) / 2,     -(1 + c), (1 + c) / 2,
+                                      1 + std::sin(w), -2 * c,   1 - std::sin(w)};
+    std::vector<double> x(pcm.begin(), pcm.end());
+    for (double& v : x)
+        v /= 32768.0;
+    for (const auto& f : {shelf, high}) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (double& v : x) {
+            const double y = (f[0] * v + f[1] * x1 + f[2] * x2 - f[4] * y1 - f[5] * y2) / f[3];
+            x2 = x1, x1 = v, y2 = y1, y1 = y, v = y;
+        }
+    }
+    const std::size_t window = 17640;
+    double loudest = 0;
+    for (std::size_t start = 0; start < x.size(); start += 441) {
+        double sum = 0;
+        for (std::size_t n = start; n < std::min(x.size(), start + window); ++n)
+            sum += x[n] * x[n];
+        loudest = std::max(loudest, sum / window);
+    }
+    return -0.691 + 10 * std::log10(loudest);
+}
+
+// Heard one after the other, no effect drowns another: all fourteen within 3 dB of each other
+// in momentary loudness, peaks near -3 dBFS, leaving room on a desktop's mixer.
+TEST(Sounds, AreShortMono16BitPcmAt44100HzEquallyLoudPeakingNearMinusThreeDbfsWithoutClicks) {
+    std::vector<double> loudness;
     for (const Sound& s : Sounds) {
         SCOPED_TRACE(s.name);
         const QByteArray b = readAll(pathOf(QString("Sons/%1.wav").arg(s.name)));
@@ -326,7 +450,9 @@ TEST(Sounds, AreShortMono16BitPcmAt44100HzPeakingNearMinusOneDbfsWithoutClicks) 
             peak = std::max(peak, std::abs(pcm[i]));
         }
         const double peakDb = 20.0 * std::log10(peak / 32768.0);
-        EXPECT_NEAR(peakDb, -1.0, 0.3);
+        EXPECT_LE(peakDb, -2.9);
+        EXPECT_GE(peakDb, -5.0);
+        loudness.push_back(momentaryLoudness(pcm));
         // No click: both ends start from silence and move smoothly.
         EXPECT_LE(std::abs(pcm.front()), 8);
         EXPECT_LE(std::abs(pcm.back()), 8);
@@ -336,6 +462,11 @@ TEST(Sounds, AreShortMono16BitPcmAt44100HzPeakingNearMinusOneDbfsWithoutClicks) 
                 << "closing sample " << i;
         }
     }
+    ASSERT_EQ(loudness.size(), std::size(Sounds));
+    const auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
+    EXPECT_LE(*loudest - *quietest, 3.0)
+        << Sounds[quietest - loudness.begin()].name << " at " << *quietest << " LUFS, "
+        << Sounds[loudest - loudness.begin()].name << " at " << *loudest << " LUFS";
 }
 
 // The first full-name record, read as the game's font installation reads it: every byte of 32

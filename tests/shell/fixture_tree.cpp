@@ -20,13 +20,15 @@ void FixtureTree::Remove(const QString& relative) const {
 }
 
 const QStringList& FixtureTree::SkinFiles() {
-    static const QStringList files{"fond.bmp",  "play_pass.bmp", "play_act.bmp", "opt_A.bmp",
-                                   "opt_B.bmp", "opt_C.bmp",     "opt_D.bmp",    "opt_E.bmp"};
+    static const QStringList files{
+        "fond.bmp",      "play_pass.bmp", "play_act.bmp", "opt_A.bmp",     "opt_B.bmp",
+        "opt_C.bmp",     "opt_D.bmp",     "opt_E.bmp",    "opt_A_act.bmp", "opt_B_act.bmp",
+        "opt_C_act.bmp", "opt_D_act.bmp", "opt_E_act.bmp"};
     return files;
 }
 
 QColor FixtureTree::SkinColour(int rule, int file) {
-    return QColor(40 + rule * 50, 20 + file * 25, 200 - rule * 30);
+    return QColor(40 + rule * 50, 20 + file * 18, 200 - rule * 30);
 }
 
 void FixtureTree::WriteSkin(int rule) const {

@@ -256,6 +256,33 @@ TEST_F(Table, ThePlayButtonReadsItsHoverPairFromDiskAtEveryCrossing) {
     EXPECT_EQ(FirstPixel(form->PlayBtn->Picture()), QColor(Qt::magenta));
 }
 
+// Every picture button of the table lights under the pointer; one whose skin lacks its plain
+// picture falls back to its stand-in on leaving rather than staying lit.
+TEST_F(Table, EveryBarButtonLightsUnderThePointerAndGoesBackWhenLeft) {
+    auto form = MakeForm();
+    form->LoadSkin();
+    const std::pair<TKovaImage*, const char*> bar[] = {{form->PassBtn, "opt_A"},
+                                                       {form->AbortBtn, "opt_B"},
+                                                       {form->OptBtn, "opt_C"},
+                                                       {form->RulesBtn, "opt_D"},
+                                                       {form->QuitBtn, "opt_E"}};
+    for (const auto& [button, name] : bar) {
+        SCOPED_TRACE(name);
+        const std::string plain = std::string(name) + ".bmp";
+        const std::string lit = std::string(name) + "_act.bmp";
+        emit button->OnMouseEnter(button);
+        EXPECT_EQ(FirstPixel(button->Picture()), Skin(0, lit.c_str()));
+        emit button->OnMouseExit(button);
+        EXPECT_EQ(FirstPixel(button->Picture()), Skin(0, plain.c_str()));
+
+        tree.Remove(QString::fromStdString("graphs/jeu/model0/" + plain));
+        emit button->OnMouseEnter(button);
+        emit button->OnMouseExit(button);
+        EXPECT_NE(FirstPixel(button->Picture()), Skin(0, lit.c_str()));
+        EXPECT_NE(FirstPixel(button->Picture()), Skin(0, plain.c_str()));
+    }
+}
+
 TEST_F(Table, SoundEffectsFollowTheSoundSetting) {
     {
         QSettings store = Store();
@@ -482,6 +509,27 @@ TEST_F(Table, AnotherTileSetFromTheOptionsRepaintsEveryTileWhereItLies) {
     }
 }
 
+TEST_F(Table, EveryTileCastsAShadowOnTheTableAndKeepsItsPictureSize) {
+    auto form = MakeForm();
+    form->LoadSkin();
+    form->CurrentGame().ShuffleToStock();
+    const QImage table = form->Panel1->grab().toImage();
+    const QColor cloth = Skin(0, "fond.bmp");
+    EXPECT_EQ(table.pixelColor(5, 5), cloth);
+    for (int k : {1, 14, 28}) {
+        SCOPED_TRACE(k);
+        const QRect tile = form->Tiles->Image(k)->geometry();
+        EXPECT_EQ(tile.size(), QSize(52, 26));
+        // In the gap to the right of the tile and just below it.
+        for (QPoint shade : {QPoint(tile.right() + 1, tile.center().y()),
+                             QPoint(tile.center().x(), tile.bottom() + 1)}) {
+            const QColor under = table.pixelColor(shade);
+            EXPECT_LT(under.value(), cloth.value() - 10) << shade.x() << "," << shade.y();
+            EXPECT_EQ(under.hue(), cloth.hue());
+        }
+    }
+}
+
 TEST_F(Table, TheOptionsReloadNothingOnAnnulerOrOnTheSameSet) {
     auto form = MakeForm();
     form->CurrentGame().ShuffleToStock();
@@ -524,7 +572,7 @@ public:
 
 } // namespace
 
-TEST_F(Table, AMovingTileRepaintsOnlyWhatItUncoversAndCovers) {
+TEST_F(Table, AMovingTileRepaintsOnlyWhatItAndItsShadowUncoverAndCover) {
     auto form = MakeForm();
     WhenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->done(1); });
     form->show();
@@ -544,7 +592,9 @@ TEST_F(Table, AMovingTileRepaintsOnlyWhatItUncoversAndCovers) {
     }
     const QRect after(image.Left, image.Top, image.Width, image.Height);
     EXPECT_FALSE(background.Region.isEmpty()) << "the background shows where the tile was";
-    EXPECT_TRUE((QRegion(before) + after).boundingRect().contains(background.Region.boundingRect()))
+    // The tile's shadow reaches a few pixels beyond it, to the lower right.
+    const QRect shadowed = (QRegion(before) + after).boundingRect().adjusted(-4, -4, 8, 8);
+    EXPECT_TRUE(shadowed.contains(background.Region.boundingRect()))
         << "painted: " << background.Region.boundingRect().width() << "x"
         << background.Region.boundingRect().height();
 }

@@ -367,3 +367,21 @@ TEST_F(OptionsTest, TheLevelPageShowsTheStoredLevelAndOnlyOkWritesTheChoice) {
         EXPECT_EQ(level, c.written) << "stored " << c.stored;
     }
 }
+
+namespace {
+
+// The look is the dialog's as a whole: its buttons are dark and gold-rimmed like the message
+// dialog's, and a control added to it later takes the same look without styling of its own.
+TEST(OptionsLook, GivesEveryButtonTheDarkLookOfTheMessageDialogEvenOneAddedLater) {
+    TOptions options(QDir::tempPath() + "/nowhere/");
+    auto* later = new QPushButton(QStringLiteral("Plus tard"), options.TabSheet1);
+    later->setGeometry(16, 300, 90, 23);
+    options.resize(options.size());
+    for (QPushButton* button : {options.btnOk, options.btnCancel, later}) {
+        const QImage face = button->grab().toImage();
+        const QColor middle = face.pixelColor(4, face.height() / 2);
+        EXPECT_LT(middle.value(), 90) << button->text().toStdString();
+    }
+}
+
+} // namespace
