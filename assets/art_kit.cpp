@@ -157,8 +157,9 @@ QImage planks(QSize size, int boardHeight, const QColor& light, const QColor& da
         int joint = -1;
         for (int attempt = 0; attempt < 16 && joint < 0; ++attempt) {
             const int at = static_cast<int>(120 + rng.uniform() * (w - 240));
-            if (clear(QRectF(at - 10, top, 22, boardHeight)))
+            if (clear(QRectF(at - 10, top, 22, boardHeight))) {
                 joint = at;
+            }
         }
         if (joint >= 0) {
             p.fillRect(QRect(joint, top, 2, boardHeight), scaled(dark, 0.55));

@@ -162,8 +162,9 @@ void pluck(Signal& s, double start, double freq, double amp, Rng& rng, double da
     std::vector<double> line(period);
     Biquad soft;
     soft.lowpass(freq * 6.0, 0.7);
-    for (double& v : line)
+    for (double& v : line) {
         v = soft.process(rng.symmetric());
+    }
     for (std::size_t n = 0; first + n < s.size(); ++n) {
         const std::size_t i = n % period;
         const double v = line[i];
@@ -229,8 +230,9 @@ double loudness(const std::vector<double>& x) {
     const std::vector<double> k = kWeighted(x);
     const auto window = static_cast<std::size_t>(0.4 * Rate);
     std::vector<double> sums(k.size() + 1, 0.0);
-    for (std::size_t n = 0; n < k.size(); ++n)
+    for (std::size_t n = 0; n < k.size(); ++n) {
         sums[n + 1] = sums[n] + k[n] * k[n];
+    }
     double loudest = 0.0;
     for (std::size_t start = 0; start < k.size(); start += 64) {
         const std::size_t end = std::min(start + window, k.size());
@@ -246,14 +248,16 @@ std::vector<double> limited(const std::vector<double>& x, double ceiling) {
     const auto span = static_cast<std::ptrdiff_t>(0.0015 * Rate);
     const auto size = static_cast<std::ptrdiff_t>(x.size());
     std::vector<double> need(x.size());
-    for (std::size_t n = 0; n < x.size(); ++n)
+    for (std::size_t n = 0; n < x.size(); ++n) {
         need[n] = std::abs(x[n]) > ceiling ? ceiling / std::abs(x[n]) : 1.0;
+    }
     std::vector<double> low(x.size());
     for (std::ptrdiff_t n = 0; n < size; ++n) {
         double m = 1.0;
         for (std::ptrdiff_t k = std::max<std::ptrdiff_t>(0, n - span);
-             k <= std::min(size - 1, n + span); ++k)
+             k <= std::min(size - 1, n + span); ++k) {
             m = std::min(m, need[static_cast<std::size_t>(k)]);
+        }
         low[static_cast<std::size_t>(n)] = m;
     }
     std::vector<double> y(x.size());
@@ -261,8 +265,9 @@ std::vector<double> limited(const std::vector<double>& x, double ceiling) {
     double gain = 1.0;
     for (std::ptrdiff_t n = 0; n < size; ++n) {
         double sum = 0.0;
-        for (std::ptrdiff_t k = n - span; k <= n + span; ++k)
+        for (std::ptrdiff_t k = n - span; k <= n + span; ++k) {
             sum += k < 0 || k >= size ? 1.0 : low[static_cast<std::size_t>(k)];
+        }
         gain = std::min(sum / static_cast<double>(2 * span + 1), gain + recovery);
         y[static_cast<std::size_t>(n)] = x[static_cast<std::size_t>(n)] * gain;
     }
@@ -287,15 +292,17 @@ std::vector<std::int16_t> finish(Signal& s) {
     // The limiter takes a little loudness away: a few rounds settle the gain.
     for (int round = 0; round < 5; ++round) {
         std::vector<double> scaled(d.size());
-        for (std::size_t n = 0; n < d.size(); ++n)
+        for (std::size_t n = 0; n < d.size(); ++n) {
             scaled[n] = d[n] * gain;
+        }
         level = limited(scaled, ceiling);
         gain *= std::pow(10.0, (SoundBank::LoudnessLufs - loudness(level)) / 20.0);
     }
     std::vector<std::int16_t> pcm(level.size());
-    for (std::size_t n = 0; n < level.size(); ++n)
+    for (std::size_t n = 0; n < level.size(); ++n) {
         pcm[n] = static_cast<std::int16_t>(
             std::lround(std::clamp(level[n], -ceiling, ceiling) * 32767.0));
+    }
     return pcm;
 }
 

@@ -246,23 +246,27 @@ void TForm1::Button1Click() {
         emit ProgramEnds();
         return;
     }
-    if (!game_.Abandoned() && statistics_.LastMatch())
+    if (!game_.Abandoned() && statistics_.LastMatch()) {
         ShowMatchEnd(*statistics_.LastMatch());
+    }
 }
 
 void TForm1::ShowMatchEnd(const MatchRecord& match) {
-    if (Comment->text().isEmpty())
+    if (Comment->text().isEmpty()) {
         Comment->setText(QString::fromStdString(match.ResultLine()));
+    }
     PlayBtnMouseEnter();
     QTimer::singleShot(Layout::PlayButtonLitMilliseconds, PlayBtn, [this] {
-        if (!PlayBtn->underMouse())
+        if (!PlayBtn->underMouse()) {
             PlayBtnMouseExit();
+        }
     });
 }
 
 void TForm1::ShowStatistics() {
-    if (!closing_ && !StatisticsPage->isVisible())
+    if (!closing_ && !StatisticsPage->isVisible()) {
         StatisticsPage->ShowModal(statistics_.Statistics());
+    }
 }
 
 void TForm1::Button4Click() {

@@ -254,11 +254,12 @@ double deltaE(const Lab& p, const Lab& q) {
 
 QRgb meanColour(const QImage& img, const QRect& area) {
     double r = 0, g = 0, b = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb c = img.pixel(x, y);
             r += qRed(c), g += qGreen(c), b += qBlue(c);
         }
+    }
     const double n = area.width() * area.height();
     return qRgb(std::lround(r / n), std::lround(g / n), std::lround(b / n));
 }
@@ -325,9 +326,11 @@ TEST(Artwork, LettersTheWordsOnEveryTableReadably) {
         ASSERT_FALSE(fond.isNull());
         for (const QRect& box : words) {
             std::vector<double> shades;
-            for (int y = box.top(); y <= box.bottom(); ++y)
-                for (int x = box.left(); x <= box.right(); ++x)
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
                     shades.push_back(luminance(fond.pixel(x, y)));
+                }
+            }
             std::sort(shades.begin(), shades.end());
             const double ground = shades[shades.size() / 2];
             const double dark = shades[shades.size() / 50];
@@ -356,8 +359,9 @@ TEST(Artwork, LitButtonsAreClearlyBrighterThanTheirPlainLook) {
         const QString skin = QString("graphs/jeu/model%1/").arg(rule);
         pairs.push_back({skin + "play_act.bmp", skin + "play_pass.bmp", {0, 0}});
         pairs.push_back({skin + "conseil_act.bmp", skin + "conseil.bmp", {0, 0}});
-        for (QChar c : QString("ABCDE"))
+        for (QChar c : QString("ABCDE")) {
             pairs.push_back({skin + "opt_" + c + "_act.bmp", skin + "opt_" + c + ".bmp", {0, 0}});
+        }
     }
     for (int r = 0; r < 4; ++r) {
         const QPoint places[] = {{116, 173}, {255, 247}, {418, 247}, {557, 173}};
@@ -400,8 +404,9 @@ double momentaryLoudness(const std::vector<int>& pcm) {
     const std::vector<double> high = {(1 + c) / 2,     -(1 + c), (1 + c) / 2,
                                       1 + std::sin(w), -2 * c,   1 - std::sin(w)};
     std::vector<double> x(pcm.begin(), pcm.end());
-    for (double& v : x)
+    for (double& v : x) {
         v /= 32768.0;
+    }
     for (const auto& f : {shelf, high}) {
         double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
         for (double& v : x) {
@@ -413,8 +418,9 @@ double momentaryLoudness(const std::vector<int>& pcm) {
     double loudest = 0;
     for (std::size_t start = 0; start < x.size(); start += 441) {
         double sum = 0;
-        for (std::size_t n = start; n < std::min(x.size(), start + window); ++n)
+        for (std::size_t n = start; n < std::min(x.size(), start + window); ++n) {
             sum += x[n] * x[n];
+        }
         loudest = std::max(loudest, sum / window);
     }
     return -0.691 + 10 * std::log10(loudest);

@@ -692,8 +692,9 @@ TEST_F(Table, ADamagedStatisticsFileIsSetAsideWithARemarkAndCtrlSShowsTheFreshFi
     closer.start(5);
     form->show();
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        if (!form->RulesScreen->isVisible() && QApplication::activeWindow() != form.get())
+        if (!form->RulesScreen->isVisible() && QApplication::activeWindow() != form.get()) {
             form->activateWindow();
+        }
         return !form->RulesScreen->isVisible() && QApplication::activeWindow() == form.get();
     }));
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);

@@ -42,17 +42,19 @@ TEST(RulePage, FlowsWrappedLinesIntoParagraphsAndKeepsTheLinesOfAList) {
     });
     ASSERT_NE(wrapped, shown.end());
     EXPECT_TRUE(wrapped->contains(QStringLiteral("10, 15 ou 20"))) << wrapped->toStdString();
-    for (const char* item : {"Un total de 5 donne", "Un total de 20 donne"})
+    for (const char* item : {"Un total de 5 donne", "Un total de 20 donne"}) {
         EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
                                 [&](const QString& line) { return line.startsWith(item); }),
                   1)
             << item;
+    }
 }
 
 TEST(RulePage, BreaksNoLineBeforeHighPunctuationNorBetweenANumberAndItsWord) {
     const QString shown = Shown(RulePageHtml(RuleTextLines(3).join('\n'), 16));
-    for (const char* breakable : {" :", " ;", "2 points", "15 points"})
+    for (const char* breakable : {" :", " ;", "2 points", "15 points"}) {
         EXPECT_FALSE(shown.contains(QString::fromUtf8(breakable))) << breakable;
+    }
     EXPECT_TRUE(shown.contains(QStringLiteral("cap\u00A0:")));
     EXPECT_TRUE(shown.contains(QStringLiteral("dominos\u00A0;")));
 }
