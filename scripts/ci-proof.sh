@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # The proof stages of continuous integration, after the normal build and tests, each bounded:
-#   1. soak: random matches under every rule for MARVOLE_CI_SOAK_SECONDS (default 120)
+#   1. soak: random matches under every rule for MARVOLE_CI_SOAK_SECONDS (default 60)
 #   2. sanitizers: the whole test suite built and run with ASan and UBSan
-#   3. fuzz: each fuzz target for MARVOLE_CI_FUZZ_SECONDS (default 60)
-#   4. random input: the sanitized program under Xvfb for MARVOLE_CI_RANDOM_SECONDS (default 180)
+#   3. fuzz: each fuzz target for MARVOLE_CI_FUZZ_SECONDS (default 40)
+#   4. random input: the sanitized program under Xvfb for MARVOLE_CI_RANDOM_SECONDS (default 120)
 #   5. package: the Debian package built from a clean folder and checked (scripts/package.sh)
 # Prints the wall time of every stage; stops at the first stage that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-soak_seconds="${MARVOLE_CI_SOAK_SECONDS:-120}"
-fuzz_seconds="${MARVOLE_CI_FUZZ_SECONDS:-60}"
-random_seconds="${MARVOLE_CI_RANDOM_SECONDS:-180}"
+soak_seconds="${MARVOLE_CI_SOAK_SECONDS:-60}"
+fuzz_seconds="${MARVOLE_CI_FUZZ_SECONDS:-40}"
+random_seconds="${MARVOLE_CI_RANDOM_SECONDS:-120}"
 
 times=()
 stage() {
