@@ -25,6 +25,8 @@ void Game::PlaceOnChain(TDomino& tile) {
         AddPoints(tile.Location, 1);
     }
     const bool dropped = Dropped(tile);
+    // Only the player's tile of this turn carries the end its key named.
+    const ChainEnd chosen = tile.Location == PlayerHand ? chosenEnd_ : ChainEnd::AsClicked;
 
     if (!LeftEnd) {
         MoveImage(tile, TableLeft, TableTop);
@@ -44,9 +46,12 @@ void Game::PlaceOnChain(TDomino& tile) {
         // The second tile: under the first tile's left half, or to its right.
         TDomino& first = *LeftEnd;
         const Rect f = first.Image.Bounds();
-        const bool toRight = dropped && first.IsDouble()
-                                 ? DistanceToTopRight(placed, f) < DistanceToTopLeft(placed, f)
-                                 : tile.ValueA != LeftValue && tile.ValueB != LeftValue;
+        bool toRight = tile.ValueA != LeftValue && tile.ValueB != LeftValue;
+        if (first.IsDouble() && chosen != ChainEnd::AsClicked) {
+            toRight = chosen == ChainEnd::Right;
+        } else if (dropped && first.IsDouble()) {
+            toRight = DistanceToTopRight(placed, f) < DistanceToTopLeft(placed, f);
+        }
         const auto rows = ChainCandidates(f, first.Horizontal, !toRight);
         ExtendEnd(tile, !toRight, toRight ? &rows[0] : &rows[1]);
     } else {
@@ -54,7 +59,9 @@ void Game::PlaceOnChain(TDomino& tile) {
                               (tile.ValueA == LeftValue && tile.ValueB == RightValue) ||
                               (tile.ValueB == LeftValue && tile.ValueA == RightValue);
         bool atLeft = false;
-        if (dropped && fitsBoth) {
+        if (fitsBoth && chosen != ChainEnd::AsClicked) {
+            atLeft = chosen == ChainEnd::Left;
+        } else if (dropped && fitsBoth) {
             // The end whose end tile lies nearer the drop, the left one on a tie.
             atLeft = !(DistanceToTopLeft(placed, RightEnd->Image.Bounds()) <
                        DistanceToTopLeft(placed, LeftEnd->Image.Bounds()));

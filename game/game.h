@@ -14,6 +14,10 @@
 
 enum class MouseButton { Left, Right, Middle };
 
+// The end of the chain a tile played from the keyboard goes to when it fits both; AsClicked
+// leaves the choice to the rules, as for a clicked tile.
+enum class ChainEnd { AsClicked, Left, Right };
+
 // The table and the match: the 28 tiles and where each lies, the chain, the scores, and every
 // operation of a match from the Play button to the final message. A match is one synchronous
 // call (Button1Click); wherever it waits for the player or pauses for a remark it asks the host,
@@ -95,6 +99,10 @@ public:
     void KovaImage1MouseDown(int k, MouseButton button, bool leftDown, int x, int y);
     void KovaImage1MouseMove(int k, int x, int y);
     void KovaImage1MouseUp(int k, MouseButton button, int x, int y);
+    // Tile k played or drawn from the keyboard: judged exactly as a press and release that did
+    // not move it; a hand tile that fits both ends goes to end. Ignored while no wait for the
+    // player runs or a tile is held by the mouse.
+    void KeyboardPress(int k, ChainEnd end = ChainEnd::AsClicked);
 
     // --- the match and the set-up of a round -------------------------------------------------
     // Sets up one round and plays it; returns once it is settled or abandoned.
@@ -220,4 +228,5 @@ private:
     // be dropped, so a press made while the match was busy starts nothing.
     bool pressInWait_ = false;
     int dragOriginTile_ = 0; // the tile whose slot dragOriginLeft_/dragOriginTop_ records
+    ChainEnd chosenEnd_ = ChainEnd::AsClicked; // named by the key that ended this wait
 };
