@@ -8,9 +8,11 @@
 #include "layout.h"
 #include "optional_picture.h"
 #include "options_dialog.h"
+#include "rule_text_window.h"
 #include "rules_screen.h"
 #include "settings.h"
 #include "stand_in_picture.h"
+#include "table_keys.h"
 #include "tile_set.h"
 #include "tile_view.h"
 
@@ -21,7 +23,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
-
 #include <cstdio>
 
 namespace {
@@ -69,6 +70,7 @@ TForm1::TForm1(const QString& exeDir, SoundOutput& sound, QWidget* parent)
     RulesScreen = new Tregles(exeDir_, this);
     GraphMess = new TGraphMess(exeDir_, this);
     Options = new TOptions(exeDir_, this);
+    Keys = new TableKeys(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -142,6 +144,7 @@ void TForm1::FormCreate() {
 
     PassBtn->hide();
     AbortBtn->hide();
+    NameScores();
 }
 
 QLabel* TForm1::MakeLabel(const QRect& rect, const QString& text, const QFont& font) {
@@ -238,6 +241,7 @@ void TForm1::ClearScoreBoard() {
         score->setText(QStringLiteral("0"));
         SetTextColour(score, Layout::White);
     }
+    NameScores();
 }
 
 void TForm1::Button6Click() {
@@ -295,7 +299,8 @@ void TForm1::EndFromRulesScreen() {
 void TForm1::StopEverything() {
     TSleeper::AbortAllWaits();
     GraphMess->Dismiss();
-    for (QDialog* dialog : {static_cast<QDialog*>(RulesScreen), static_cast<QDialog*>(Options)})
+    for (QDialog* dialog : {static_cast<QDialog*>(RulesScreen->RuleText),
+                            static_cast<QDialog*>(RulesScreen), static_cast<QDialog*>(Options)})
         if (dialog->isVisible())
             dialog->done(QDialog::Rejected);
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
@@ -366,6 +371,19 @@ QLabel* TForm1::Score(ScoreLabel label) const {
 
 void TForm1::SetScoreText(ScoreLabel label, const std::string& text) {
     Score(label)->setText(QString::fromStdString(text));
+    NameScores();
+}
+
+void TForm1::NameScores() {
+    // A screen reader says whose score it reads.
+    const std::pair<QLabel*, QString> scores[] = {{Label5, QStringLiteral("Dovid")},
+                                                  {Label6, QStringLiteral("Joueur")}};
+    for (const auto& [label, who] : scores) {
+        QString name = QStringLiteral("Score de ") + who;
+        if (!label->text().isEmpty())
+            name += QStringLiteral(" : ") + label->text();
+        label->setAccessibleName(name);
+    }
 }
 
 void TForm1::SetScoreColour(ScoreLabel label, TextColour colour) {
@@ -422,6 +440,8 @@ void TForm1::ProcessEvents() {
 
 void TForm1::WaitUntil(const std::function<bool()>& done) {
     // Sleeps until an event arrives; a closing window ends every wait at once.
+    emit PlayerWaits(true);
     while (!closing_ && !done())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    emit PlayerWaits(false);
 }

@@ -13,6 +13,7 @@
 class QLabel;
 class TGraphMess;
 class TKovaImage;
+class TableKeys;
 class TOptions;
 class Tregles;
 class TileView;
@@ -85,12 +86,15 @@ public:
     Tregles* RulesScreen = nullptr;
     TGraphMess* GraphMess = nullptr;
     TOptions* Options = nullptr;
+    TableKeys* Keys = nullptr;
     TSleeper Sleeper;
     TWAVPlayer WAVPlayer;
 
 signals:
     // The program should end now; its settings are already written.
     void ProgramEnds();
+    // The match began (true) or stopped (false) waiting for the player to act on a tile.
+    void PlayerWaits(bool waiting);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -106,6 +110,7 @@ private:
     // commentary line.
     void SaveSettings();
     void ClearScoreBoard();
+    void NameScores();
     void StopEverything();
     QLabel* MakeLabel(const QRect& rect, const QString& text, const QFont& font);
     TKovaImage* MakeButton(const QRect& rect, const QString& hint);

@@ -12,10 +12,13 @@ public:
     // exeDir: the executable's folder, ending in "/".
     explicit TRuleText(const QString& exeDir, QWidget* parent = nullptr);
 
-    // Shows Label1's text modally until the close button (or Escape) closes the window.
+    // Shows Label1's text modally until the close button, Escape or Enter closes the window.
     int ShowModal();
 
     TKovaImage* const Image1;     // background
     TKovaImage* const KovaImage1; // close button
     QLabel* const Label1;         // the rule text, word-wrapped
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

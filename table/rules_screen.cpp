@@ -9,6 +9,7 @@
 #include "table_layout.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -75,8 +76,10 @@ Tregles::Tregles(const QString& exeDir, QWidget* parent)
         picture->setGeometry(QRect(RuleLayout[r].position, RulePictureSize));
         picture->setCursor(Qt::PointingHandCursor);
         picture->setToolTip(QString::fromUtf8(RuleLayout[r].hint));
+        picture->setAccessibleName(picture->toolTip());
         connect(picture, &TKovaImage::OnClick, this, [this, r] { RulePictureClick(r); });
     }
+    Image1->setAccessibleName(QStringLiteral("Règles des jeux de dominos"));
 
     const std::array<std::pair<TKovaImage*, const ButtonLayout*>, 3> buttons{
         {{KovaImage1, &PlayButton}, {KovaImage2, &RuleTextButton}, {KovaImage3, &QuitButton}}};
@@ -84,7 +87,12 @@ Tregles::Tregles(const QString& exeDir, QWidget* parent)
         button->setGeometry(layout->rect);
         BindHoverPicture(button, exeDir_ + SplashFolder + layout->hoverFile,
                          QString::fromUtf8(layout->standInLabel));
+        button->SetKeyboardButton(true);
+        button->setAccessibleName(QString::fromUtf8(layout->standInLabel));
     }
+    KovaImage1->setAccessibleDescription(QStringLiteral("Entrée"));
+    KovaImage2->setAccessibleDescription(QStringLiteral("F1"));
+    KovaImage3->setAccessibleDescription(QStringLiteral("Quitte le programme"));
     connect(KovaImage1, &TKovaImage::OnClick, this, [this] { done(1); });
     connect(KovaImage2, &TKovaImage::OnClick, this, &Tregles::KovaImage2Click);
     connect(KovaImage3, &TKovaImage::OnClick, this, &Tregles::KovaImage3Click);
@@ -97,6 +105,10 @@ int Tregles::ShowModal(int rule) {
     ShowHighlight(rule);
     for (TKovaImage* button : {KovaImage1, KovaImage2, KovaImage3}) {
         ShowHoverButtonAtRest(button);
+    }
+    // The arrows choose a rule from the start, not a button's Enter.
+    if (QWidget* focused = focusWidget()) {
+        focused->clearFocus();
     }
     CoverScreen();
     const int result = exec();
@@ -114,6 +126,8 @@ void Tregles::RulePictureClick(int chosen) {
 
 void Tregles::ShowHighlight(int chosen) {
     for (int r = 0; r < int(RulePictures.size()); ++r) {
+        RulePictures[r]->setAccessibleDescription(r == chosen ? QStringLiteral("Règle choisie")
+                                                              : QString());
         if (r == chosen) {
             RulePictures[r]->SetPicture(LoadOptionalPicture(
                 exeDir_ + SplashFolder + QString::number(r + 1) + QStringLiteral(".bmp")));
@@ -124,10 +138,39 @@ void Tregles::ShowHighlight(int chosen) {
 }
 
 void Tregles::KovaImage2Click() {
-    if (shown_ && IsRule(chosen_)) {
-        RuleText->Label1->setText(RuleTextLines(chosen_).join('\n'));
+    ShowRuleText(shown_ ? chosen_ : -1);
+}
+
+void Tregles::ShowRuleText(int rule) {
+    if (IsRule(rule)) {
+        RuleText->Label1->setText(RuleTextLines(rule).join('\n'));
     }
     RuleText->ShowModal();
+}
+
+void Tregles::keyPressEvent(QKeyEvent* event) {
+    const int rules = int(RulePictures.size());
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        RulePictureClick(IsRule(chosen_) ? (chosen_ + rules - 1) % rules : 0);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        RulePictureClick(IsRule(chosen_) ? (chosen_ + 1) % rules : 0);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat()) {
+            done(1);
+        }
+        break;
+    case Qt::Key_F1:
+        KovaImage2Click();
+        break;
+    default:
+        FullScreenDialog::keyPressEvent(event);
+    }
 }
 
 void Tregles::KovaImage3Click() {

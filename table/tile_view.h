@@ -13,7 +13,7 @@ class TKovaImage;
 // The 28 tile pictures on the table panel, mirroring the game's tiles: rectangle, stacking
 // order, cursor and face follow Game::Tiles[k-1] whenever the game tells that tile k changed.
 // Presses, moves and releases on a tile picture go to the game's tile handlers in the picture's
-// own coordinates.
+// own coordinates. Each tile picture tells a screen reader the tile's values and where it lies.
 class TileView : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +33,9 @@ public:
     void RepaintAll();
 
 private:
+    // Names tile k's picture for a screen reader after it changed.
+    void Name(int k);
+
     struct Painted {
         TileFaces Faces;
         int ValueA = -1;

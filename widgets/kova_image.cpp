@@ -1,6 +1,10 @@
 #include "kova_image.h"
 
+#include "focus_ring.h"
+#include "keyboard_use.h"
+
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -28,11 +32,43 @@ void TKovaImage::SetAutoSize(bool on) {
         resize(picture_.deviceIndependentSize().toSize());
 }
 
+void TKovaImage::SetKeyboardButton(bool on) {
+    keyboardButton_ = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void TKovaImage::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
+    const bool ringed = keyboardButton_ && hasFocus() && KeyboardUse::Active();
+    if (picture_.isNull() && !ringed)
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    if (!picture_.isNull())
+        painter.drawPixmap(0, 0, picture_);
+    if (ringed)
+        FocusRing::Paint(painter, rect());
+}
+
+void TKovaImage::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool press = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (!keyboardButton_ || !press) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // As a click, once per press: the handler may run a whole match in nested event loops.
+    event->accept();
+    if (!event->isAutoRepeat())
+        emit OnClick(this);
+}
+
+void TKovaImage::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TKovaImage::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 // Qt can repeat a notification (a widget shown or a popup closed under the pointer); the inside_
