@@ -106,10 +106,8 @@ int Tregles::ShowModal(int rule) {
     for (TKovaImage* button : {KovaImage1, KovaImage2, KovaImage3}) {
         ShowHoverButtonAtRest(button);
     }
-    // The arrows choose a rule from the start, not a button's Enter.
-    if (QWidget* focused = focusWidget()) {
-        focused->clearFocus();
-    }
+    // Enter plays, as "Jouer" holds the focus; Tab goes on to the next button.
+    KovaImage1->setFocus(Qt::OtherFocusReason);
     CoverScreen();
     const int result = exec();
     shown_ = false;

@@ -41,7 +41,8 @@ public:
 
 protected:
     // Left and Up choose the rule before the chosen one, Right and Down the one after it, as a
-    // click on its picture does; Enter plays (a button reached by Tab takes Enter itself), F1
+    // click on its picture does; Enter plays ("Jouer" holds the focus, and a button reached by
+    // Tab takes Enter itself), F1
     // shows the chosen rule's text, Escape leaves keeping the choice.
     void keyPressEvent(QKeyEvent* event) override;
 
