@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+
 #include <cstdio>
 
 namespace {
