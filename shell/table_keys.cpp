@@ -58,9 +58,13 @@ void TableKeys::Bind(const QKeySequence& keys, const std::function<void()>& acti
 }
 
 bool TableKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &window_ && event->type() == QEvent::Show) {
+        // A dialog takes the keyboard when it opens, and gives it back to the window beneath it
+        // when it closes; a window manager would, but the keys must work without one too.
+        static_cast<QWidget*>(watched)->activateWindow();
+        return false;
+    }
     if (watched != &window_ && event->type() == QEvent::Hide) {
-        // A closed dialog gives the keyboard back to the window beneath it; a window manager
-        // would, but the keys must work without one too.
         QWidget* beneath = static_cast<QWidget*>(watched)->parentWidget();
         while (beneath && !beneath->isVisible()) {
             beneath = beneath->parentWidget();

@@ -123,6 +123,10 @@ void XSession::MoveTo(QPoint screenPoint) const {
         {"mousemove", QString::number(screenPoint.x()), QString::number(screenPoint.y())});
 }
 
+void XSession::Keys(const QStringList& keys) const {
+    Run("xdotool", QStringList{"key", "--delay", "60"} + keys);
+}
+
 void XSession::Click(QPoint screenPoint) const {
     // The pointer rests a moment before the press, as a hand would, so that enter events and
     // hover pictures come first.

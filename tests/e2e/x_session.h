@@ -29,6 +29,9 @@ public:
     QImage Screenshot() const;
     void Click(QPoint screenPoint) const;
     void MoveTo(QPoint screenPoint) const;
+    // Presses and releases keys given as xdotool names or chords ("Return", "ctrl+q"), in turn,
+    // to the window that holds the keyboard.
+    void Keys(const QStringList& keys) const;
     // Ids of the visible windows whose title matches pattern.
     QStringList VisibleWindows(const QString& pattern) const;
     // Polls condition every 100 ms until it holds or timeoutMs has passed.
