@@ -7,6 +7,7 @@
 #include "rule_text_window.h"
 #include "rules_screen.h"
 #include "tile_keys.h"
+#include "tile_view.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,6 +28,17 @@ TableKeys::TableKeys(TForm1& window)
         dialog->installEventFilter(this);
     }
     connect(&window_, &TForm1::PlayerWaits, tiles_, &TileKeys::SetWaiting);
+    // A tile's place may change after its last move was told (laid, then counted as the
+    // chain's): the names are right again whenever the player is to act.
+    connect(&window_, &TForm1::PlayerWaits, this, [this](bool waiting) {
+        window_.Tiles->NameAll();
+        // Enter then plays the ringed tile, not a button that kept the focus (the one that
+        // started the match is hidden, and the focus passed on to the next).
+        QWidget* focused = QApplication::focusWidget();
+        if (waiting && focused && focused->window() == &window_) {
+            focused->clearFocus();
+        }
+    });
 
     Bind(QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
         if (window_.PlayBtn->isVisible()) {

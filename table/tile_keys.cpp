@@ -78,6 +78,10 @@ bool TileKeys::RingShown() const {
 void TileKeys::SetWaiting(bool waiting) {
     waiting_ = waiting;
     if (waiting_) {
+        // Each wait starts on the hand's first tile (the stock's, in the draw for the start).
+        focused_ = 0;
+        row_ = 0;
+        column_ = 0;
         Settle();
     }
     UpdateRing();

@@ -131,6 +131,11 @@ void TileView::UpdateCursor(int k) {
     Name(k);
 }
 
+void TileView::NameAll() {
+    for (int k = 1; k <= 28; ++k)
+        Name(k);
+}
+
 void TileView::RepaintAll() {
     for (int k = 1; k <= 28; ++k) {
         Repaint(k);

@@ -31,6 +31,8 @@ public:
     void Repaint(int k);
     void UpdateCursor(int k);
     void RepaintAll();
+    // Names every tile picture again for a screen reader, from where each tile lies now.
+    void NameAll();
 
 private:
     // Names tile k's picture for a screen reader after it changed.
