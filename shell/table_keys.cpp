@@ -117,7 +117,8 @@ void TableKeys::NameControls() {
         b.button->setAccessibleName(QString::fromUtf8(b.name));
         b.button->setAccessibleDescription(QString::fromUtf8(b.keys));
     }
-    window_.Fond->setAccessibleName(QStringLiteral("Table de jeu"));
+    window_.Panel1->setAccessibleName(QStringLiteral("Table de jeu"));
+    window_.Fond->setAccessibleName(QStringLiteral("Tapis"));
     window_.Comment->setAccessibleDescription(QStringLiteral("Commentaire"));
     window_.Label1->setAccessibleDescription(QStringLiteral("Main de Dovid"));
     window_.Label2->setAccessibleDescription(QStringLiteral("Votre main"));

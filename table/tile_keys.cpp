@@ -189,6 +189,7 @@ void TileKeys::UpdateRing() {
     if (show) {
         watched = view_.Image(focused_);
         ring_->Surround(watched->geometry());
+        ring_->setAccessibleName(QStringLiteral("Sélection : ") + watched->accessibleName());
     }
     ring_->setVisible(show);
     // The ring follows its tile when the tile moves or changes size (another tile set).

@@ -3,13 +3,35 @@
 #include "focus_ring.h"
 #include "keyboard_use.h"
 
+#include <QAccessibleWidget>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
+namespace {
+
+// A screen reader meets a picture that acts as a button (a table button, a tile, a rule
+// picture, OK) as a button, and a mere picture (a background) as a graphic.
+QAccessibleInterface* KovaImageAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("TKovaImage") || !object->isWidgetType())
+        return nullptr;
+    auto* image = static_cast<TKovaImage*>(object);
+    const bool pointing =
+        image->testAttribute(Qt::WA_SetCursor) && image->cursor().shape() == Qt::PointingHandCursor;
+    const bool acts = image->focusPolicy() != Qt::NoFocus || image->Tag != 0 || pointing;
+    return new QAccessibleWidget(image, acts ? QAccessible::Button : QAccessible::Graphic);
+}
+
+} // namespace
+
 TKovaImage::TKovaImage(QWidget* parent) : QWidget(parent) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(KovaImageAccessible);
+        return true;
+    }();
+    (void)accessibleInstalled;
     // OnMouseMove reports the pointer also while no button is held.
     setMouseTracking(true);
 }
