@@ -13,6 +13,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+// How long after a dialog closed the window beneath checks that it holds the keyboard.
+constexpr int ActivationSettleMs = 150;
+
+} // namespace
 
 TableKeys::TableKeys(TForm1& window)
     : QObject(&window), window_(window),
@@ -82,7 +90,16 @@ bool TableKeys::eventFilter(QObject* watched, QEvent* event) {
             beneath = beneath->parentWidget();
         }
         if (beneath) {
-            beneath->window()->activateWindow();
+            QWidget* window = beneath->window();
+            window->activateWindow();
+            // Without a window manager a dialog closed at once may still take the keyboard when
+            // the server reports it shown, and drop it as it goes: ask again once that is over.
+            QTimer::singleShot(ActivationSettleMs, window, [window] {
+                if (window->isVisible() && !QApplication::activeWindow() &&
+                    !QApplication::activeModalWidget()) {
+                    window->activateWindow();
+                }
+            });
         }
         return false;
     }

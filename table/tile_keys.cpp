@@ -78,10 +78,13 @@ bool TileKeys::RingShown() const {
 void TileKeys::SetWaiting(bool waiting) {
     waiting_ = waiting;
     if (waiting_) {
-        // Each wait starts on the hand's first tile (the stock's, in the draw for the start).
-        focused_ = 0;
-        row_ = 0;
-        column_ = 0;
+        // A refused tile keeps the ring; otherwise the wait starts on the hand's first tile (the
+        // stock's, in the draw for the start).
+        if (focused_ == 0 || game_.Tile(focused_).Location != PlayerHand) {
+            focused_ = 0;
+            row_ = 0;
+            column_ = 0;
+        }
         Settle();
     }
     UpdateRing();

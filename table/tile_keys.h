@@ -24,8 +24,9 @@ public:
     // Acts on one of the keys above; false for any other key, or while nothing waits for the
     // player.
     bool KeyPress(const QKeyEvent& event);
-    // The match began or stopped waiting for the player; a wait starts with the ring on the
-    // hand's first tile, or on the stock's first one when the hand is empty.
+    // The match began or stopped waiting for the player. A wait starts with the ring where it
+    // was if that tile is still in the hand (it was refused), else on the hand's first tile,
+    // or on the stock's first one when the hand is empty.
     void SetWaiting(bool waiting);
 
     // The ringed tile (1..28), or 0 while there is none to act on.

@@ -17,7 +17,7 @@ namespace {
 constexpr QSize Screen{800, 600}; // the table fills it: the quickest screenshots
 constexpr int StartMs = 60000;
 constexpr int StepMs = 20000;
-constexpr int RoundMs = 240000;
+constexpr int RoundMs = 150000; // well within the test's time limit
 // How long a refused key leaves the turn waiting before the next is tried; an accepted one
 // starts the computer's remark of a second at least.
 constexpr int JudgedMs = 300;

@@ -116,9 +116,9 @@ TEST_F(KeyedTable, TheArrowsHomeAndEndMoveTheRingOverTheHandAndTheDrawableStock)
         {"Up stays in the hand", {Qt::Key_Up}, 1, 0},
     };
     const std::vector<int> hand = {TileOf(2, 1), TileOf(4, 4), TileOf(6, 3)};
-    Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Open();
         PlayersTurn({TileOf(6, 6)}, hand, TileOf(5, 5));
         KeyboardUse::Instance().Set(false);
         for (QKeyCombination key : c.keys)
