@@ -100,7 +100,7 @@ TEST_F(KeyedTable, TheArrowsHomeAndEndMoveTheRingOverTheHandAndTheDrawableStock)
     struct Case {
         const char* name;
         std::vector<QKeyCombination> keys;
-        int slot;      // 1.. in the hand, or 0 for a stock tile
+        int slot;      // 1.. in the hand, -1 anywhere in the hand, or 0 for a stock tile
         int stockRowY; // for a stock tile: its row
     };
     const Case cases[] = {
@@ -112,7 +112,8 @@ TEST_F(KeyedTable, TheArrowsHomeAndEndMoveTheRingOverTheHandAndTheDrawableStock)
         {"Left stops at the first", {Qt::Key_Left}, 1, 0},
         {"Down to the stock's top row", {Qt::Key_Down}, 0, 417},
         {"Down, Down", {Qt::Key_Down, Qt::Key_Down}, 0, 445},
-        {"Down, Up", {Qt::Key_Down, Qt::Key_Up}, 1, 0},
+        // Back to the hand tile nearest the stock tile, which lies where the shuffle put it.
+        {"Down, Up", {Qt::Key_Down, Qt::Key_Up}, -1, 0},
         {"Up stays in the hand", {Qt::Key_Up}, 1, 0},
     };
     const std::vector<int> hand = {TileOf(2, 1), TileOf(4, 4), TileOf(6, 3)};
@@ -126,7 +127,9 @@ TEST_F(KeyedTable, TheArrowsHomeAndEndMoveTheRingOverTheHandAndTheDrawableStock)
         const int k = Ring(*form).FocusedTile();
         ASSERT_TRUE(Game::IsTile(k));
         const TDomino& tile = form->CurrentGame().Tile(k);
-        if (c.slot) {
+        if (c.slot < 0) {
+            EXPECT_EQ(tile.Location, PlayerHand);
+        } else if (c.slot) {
             EXPECT_EQ(k, hand[c.slot - 1]);
         } else {
             EXPECT_EQ(tile.Location, Stock);
