@@ -26,6 +26,11 @@ void Game::PlaceOnChain(TDomino& tile, ChainEnd end) {
         AddPoints(tile.Location, 1);
     }
     const bool dropped = Dropped(tile);
+    // The end asked for: the computer's decision names it, and only the player's tile of this
+    // turn carries the end its key named.
+    const ChainEnd asked = end != ChainEnd::AsPlaced ? end
+                           : tile.Location == PlayerHand ? chosenEnd_
+                                                         : ChainEnd::AsPlaced;
 
     if (!LeftEnd) {
         MoveImage(tile, TableLeft, TableTop);
@@ -50,8 +55,8 @@ void Game::PlaceOnChain(TDomino& tile, ChainEnd end) {
         bool toRight = dropped && first.IsDouble()
                            ? DistanceToTopRight(placed, f) < DistanceToTopLeft(placed, f)
                            : !fitsLeft;
-        if (end != ChainEnd::AsPlaced && fitsLeft && fitsRight) {
-            toRight = end == ChainEnd::Right;
+        if (asked != ChainEnd::AsPlaced && fitsLeft && fitsRight) {
+            toRight = asked == ChainEnd::Right;
         }
         const auto rows = ChainCandidates(f, first.Horizontal, !toRight);
         ExtendEnd(tile, !toRight, toRight ? &rows[0] : &rows[1]);
@@ -60,12 +65,12 @@ void Game::PlaceOnChain(TDomino& tile, ChainEnd end) {
                               (tile.ValueA == LeftValue && tile.ValueB == RightValue) ||
                               (tile.ValueB == LeftValue && tile.ValueA == RightValue);
         bool atLeft = false;
-        if (dropped && fitsBoth) {
+        if (fitsBoth && asked != ChainEnd::AsPlaced) {
+            atLeft = asked == ChainEnd::Left;
+        } else if (dropped && fitsBoth) {
             // The end whose end tile lies nearer the drop, the left one on a tie.
             atLeft = !(DistanceToTopLeft(placed, RightEnd->Image.Bounds()) <
                        DistanceToTopLeft(placed, LeftEnd->Image.Bounds()));
-        } else if (end != ChainEnd::AsPlaced && fitsBoth) {
-            atLeft = end == ChainEnd::Left;
         } else {
             atLeft = tile.ValueA != RightValue && tile.ValueB != RightValue;
         }

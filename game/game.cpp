@@ -223,8 +223,19 @@ void Game::KovaImage1MouseUp(int /*k*/, MouseButton /*button*/, int /*x*/, int /
     waitingForClick_ = false;
 }
 
+void Game::KeyboardPress(int k, ChainEnd end) {
+    if (!IsTile(k) || !waitingForClick_ || dragging_) {
+        return;
+    }
+    // A press without the left button starts no drag; its release ends the wait.
+    KovaImage1MouseDown(k, MouseButton::Right, false, 0, 0);
+    chosenEnd_ = end;
+    KovaImage1MouseUp(k, MouseButton::Right, 0, 0);
+}
+
 void Game::WaitForPlayer(const std::function<bool()>& actionTaken) {
     pressInWait_ = false;
+    chosenEnd_ = ChainEnd::AsPlaced;
     waitingForClick_ = true;
     host_.WaitUntil([&] { return abandoned_ || !waitingForClick_ || actionTaken(); });
     waitingForClick_ = false;

@@ -117,6 +117,10 @@ public:
     void KovaImage1MouseDown(int k, MouseButton button, bool leftDown, int x, int y);
     void KovaImage1MouseMove(int k, int x, int y);
     void KovaImage1MouseUp(int k, MouseButton button, int x, int y);
+    // Tile k played or drawn from the keyboard: judged exactly as a press and release that did
+    // not move it; a hand tile that fits both ends goes to end. Ignored while no wait for the
+    // player runs or a tile is held by the mouse.
+    void KeyboardPress(int k, ChainEnd end = ChainEnd::AsPlaced);
 
     // --- the match and the set-up of a round -------------------------------------------------
     // Sets up one round and plays it; returns once it is settled or abandoned.
@@ -257,4 +261,5 @@ private:
     // be dropped, so a press made while the match was busy starts nothing.
     bool pressInWait_ = false;
     int dragOriginTile_ = 0; // the tile whose slot dragOriginLeft_/dragOriginTop_ records
+    ChainEnd chosenEnd_ = ChainEnd::AsPlaced; // named by the key that ended this wait
 };

@@ -52,6 +52,10 @@ TGraphMess::TGraphMess(const QString& exeDir, QWidget* parent)
     connect(KovaImage1, &TKovaImage::OnMouseEnter, this, [this] { KovaImage1MouseEnter(); });
     connect(KovaImage1, &TKovaImage::OnMouseExit, this, [this] { KovaImage1MouseExit(); });
     connect(KovaImage1, &TKovaImage::OnClick, this, [this] { KovaImage1Click(); });
+    KovaImage1->SetKeyboardButton(true);
+    KovaImage1->setAccessibleName(OkLabel);
+    KovaImage1->setAccessibleDescription(QStringLiteral("Entrée, Espace ou Échap"));
+    image1->setAccessibleName(QStringLiteral("Message"));
 
     // Where the background picture is missing the dialog still reads as a dialog.
     setAutoFillBackground(true);
@@ -62,9 +66,13 @@ TGraphMess::TGraphMess(const QString& exeDir, QWidget* parent)
 
 void TGraphMess::ShowMessage(const QString& text, QPoint topLeft) {
     Label1->setText(text);
+    // Read out when the dialog opens.
+    setAccessibleName(QStringLiteral("Message"));
+    setAccessibleDescription(text);
     ShowOk(false);
     move(topLeft);
     closing_ = false;
+    KovaImage1->setFocus(Qt::OtherFocusReason);
     exec();
 }
 
@@ -110,7 +118,14 @@ void TGraphMess::reject() {
 }
 
 void TGraphMess::keyPressEvent(QKeyEvent* event) {
+    // Whichever control holds the focus, these keys are a click on OK; every other key is
+    // swallowed, so that none reaches the table beneath.
+    const int key = event->key();
     event->accept();
+    const bool ok = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
+                    key == Qt::Key_Escape;
+    if (ok && !event->isAutoRepeat() && isVisible())
+        KovaImage1Click();
 }
 
 void TGraphMess::closeEvent(QCloseEvent* event) {

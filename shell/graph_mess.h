@@ -6,8 +6,9 @@
 class QLabel;
 class TKovaImage;
 
-// The message dialog: a borderless skinned window with one text and one OK picture. Only a
-// click on the OK picture closes it (no key does), except Dismiss when the program ends.
+// The message dialog: a borderless skinned window with one text and one OK picture. A click on
+// the OK picture closes it, and so do Enter, Space and Escape, exactly as that click (the OK
+// picture holds the keyboard focus); nothing else does, except Dismiss when the program ends.
 class TGraphMess : public QDialog {
     Q_OBJECT
 public:

@@ -10,10 +10,12 @@
 #include "message_place.h"
 #include "optional_picture.h"
 #include "options_dialog.h"
+#include "rule_text_window.h"
 #include "rules_screen.h"
 #include "settings.h"
 #include "stand_in_picture.h"
 #include "statistics_window.h"
+#include "table_keys.h"
 #include "tile_set.h"
 #include "tile_view.h"
 
@@ -84,6 +86,7 @@ TForm1::TForm1(const QString& exeDir, SoundOutput& sound, QWidget* parent)
     statistics_.Tell = [this](const QString& remark) { Comment->setText(remark); };
     statistics_.Load();
     game_.SetMatchObserver(&statistics_);
+    Keys = new TableKeys(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -175,6 +178,7 @@ void TForm1::FormCreate() {
     PassBtn->hide();
     AbortBtn->hide();
     HintBtn->hide();
+    NameScores();
 }
 
 QLabel* TForm1::MakeLabel(const QRect& rect, const QString& text, const QFont& font) {
@@ -302,6 +306,7 @@ void TForm1::ClearScoreBoard() {
         score->setText(QStringLiteral("0"));
         SetTextColour(score, Layout::White);
     }
+    NameScores();
 }
 
 void TForm1::Button6Click() {
@@ -382,8 +387,9 @@ void TForm1::EndFromRulesScreen() {
 void TForm1::StopEverything() {
     TSleeper::AbortAllWaits();
     GraphMess->Dismiss();
-    for (QDialog* dialog : {static_cast<QDialog*>(RulesScreen), static_cast<QDialog*>(Options),
-                            static_cast<QDialog*>(StatisticsPage)}) {
+    for (QDialog* dialog :
+         {static_cast<QDialog*>(RulesScreen->RuleText), static_cast<QDialog*>(RulesScreen),
+          static_cast<QDialog*>(Options), static_cast<QDialog*>(StatisticsPage)}) {
         if (dialog->isVisible()) {
             dialog->done(QDialog::Rejected);
         }
@@ -466,6 +472,19 @@ QLabel* TForm1::Score(ScoreLabel label) const {
 
 void TForm1::SetScoreText(ScoreLabel label, const std::string& text) {
     Score(label)->setText(QString::fromStdString(text));
+    NameScores();
+}
+
+void TForm1::NameScores() {
+    // A screen reader says whose score it reads.
+    const std::pair<QLabel*, QString> scores[] = {{Label5, QStringLiteral("Dovid")},
+                                                  {Label6, QStringLiteral("Joueur")}};
+    for (const auto& [label, who] : scores) {
+        QString name = QStringLiteral("Score de ") + who;
+        if (!label->text().isEmpty())
+            name += QStringLiteral(" : ") + label->text();
+        label->setAccessibleName(name);
+    }
 }
 
 void TForm1::SetScoreColour(ScoreLabel label, TextColour colour) {
@@ -528,9 +547,11 @@ void TForm1::WaitUntil(const std::function<bool()>& done) {
     // Sleeps until an event arrives; a closing window ends every wait at once. The hint is
     // offered only while the player may act.
     HintBtn->setVisible(game_.PlayerMayMove());
+    emit PlayerWaits(true);
     while (!closing_ && !done()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
+    emit PlayerWaits(false);
     HintBtn->hide();
     Hint->End();
 }

@@ -18,6 +18,7 @@ class HintDisplay;
 class QLabel;
 class TGraphMess;
 class TKovaImage;
+class TableKeys;
 class TOptions;
 class TStatistics;
 class Tregles;
@@ -106,12 +107,15 @@ public:
     TGraphMess* GraphMess = nullptr;
     TOptions* Options = nullptr;
     TStatistics* StatisticsPage = nullptr;
+    TableKeys* Keys = nullptr;
     TSleeper Sleeper;
     TWAVPlayer WAVPlayer;
 
 signals:
     // The program should end now; its settings are already written.
     void ProgramEnds();
+    // The match began (true) or stopped (false) waiting for the player to act on a tile.
+    void PlayerWaits(bool waiting);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -128,6 +132,7 @@ private:
     // commentary line.
     void SaveSettings();
     void ClearScoreBoard();
+    void NameScores();
     void StopEverything();
     QLabel* MakeLabel(const QRect& rect, const QString& text, const QFont& font);
     TKovaImage* MakeButton(const QRect& rect, const QString& hint);

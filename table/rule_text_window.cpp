@@ -6,6 +6,7 @@
 #include "rule_page.h"
 #include "table_layout.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -51,7 +52,19 @@ TRuleText::TRuleText(const QString& exeDir, QWidget* parent)
 
     KovaImage1->setGeometry(CloseButtonRect);
     BindHoverPicture(KovaImage1, exeDir + CloseHoverFile, CloseStandInLabel);
+    KovaImage1->SetKeyboardButton(true);
+    KovaImage1->setAccessibleName(CloseStandInLabel);
+    KovaImage1->setAccessibleDescription(QStringLiteral("Entrée ou Échap"));
+    Image1->setAccessibleName(QStringLiteral("Règle du jeu"));
     connect(KovaImage1, &TKovaImage::OnClick, this, [this] { accept(); });
+}
+
+void TRuleText::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        accept();
+        return;
+    }
+    FullScreenDialog::keyPressEvent(event);
 }
 
 int TRuleText::ShowModal() {

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeySequence>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
 
@@ -80,8 +81,10 @@ Tregles::Tregles(const QString& exeDir, QWidget* parent)
         picture->setGeometry(QRect(RuleLayout[r].position, RulePictureSize));
         picture->setCursor(Qt::PointingHandCursor);
         picture->setToolTip(QString::fromUtf8(RuleLayout[r].hint));
+        picture->setAccessibleName(picture->toolTip());
         connect(picture, &TKovaImage::OnClick, this, [this, r] { RulePictureClick(r); });
     }
+    Image1->setAccessibleName(QStringLiteral("Règles des jeux de dominos"));
 
     const std::array<std::pair<TKovaImage*, const ButtonLayout*>, 4> buttons{
         {{KovaImage1, &PlayButton},
@@ -92,7 +95,12 @@ Tregles::Tregles(const QString& exeDir, QWidget* parent)
         button->setGeometry(layout->rect);
         BindHoverPicture(button, exeDir_ + SplashFolder + layout->hoverFile,
                          QString::fromUtf8(layout->standInLabel));
+        button->SetKeyboardButton(true);
+        button->setAccessibleName(QString::fromUtf8(layout->standInLabel));
     }
+    KovaImage1->setAccessibleDescription(QStringLiteral("Entrée"));
+    KovaImage2->setAccessibleDescription(QStringLiteral("F1"));
+    KovaImage3->setAccessibleDescription(QStringLiteral("Quitte le programme"));
     connect(KovaImage1, &TKovaImage::OnClick, this, [this] { done(1); });
     connect(KovaImage2, &TKovaImage::OnClick, this, &Tregles::KovaImage2Click);
     connect(KovaImage3, &TKovaImage::OnClick, this, &Tregles::KovaImage3Click);
@@ -109,6 +117,8 @@ int Tregles::ShowModal(int rule) {
     for (TKovaImage* button : {KovaImage1, KovaImage2, KovaImage3, KovaImage4}) {
         ShowHoverButtonAtRest(button);
     }
+    // Enter plays, as "Jouer" holds the focus; Tab goes on to the next button.
+    KovaImage1->setFocus(Qt::OtherFocusReason);
     CoverScreen();
     const int result = exec();
     shown_ = false;
@@ -125,6 +135,8 @@ void Tregles::RulePictureClick(int chosen) {
 
 void Tregles::ShowHighlight(int chosen) {
     for (int r = 0; r < int(RulePictures.size()); ++r) {
+        RulePictures[r]->setAccessibleDescription(r == chosen ? QStringLiteral("Règle choisie")
+                                                              : QString());
         if (r == chosen) {
             RulePictures[r]->SetPicture(LoadOptionalPicture(
                 exeDir_ + SplashFolder + QString::number(r + 1) + QStringLiteral(".bmp")));
@@ -135,10 +147,39 @@ void Tregles::ShowHighlight(int chosen) {
 }
 
 void Tregles::KovaImage2Click() {
-    if (shown_ && IsRule(chosen_)) {
-        RuleText->Label1->setText(RuleTextLines(chosen_).join('\n'));
+    ShowRuleText(shown_ ? chosen_ : -1);
+}
+
+void Tregles::ShowRuleText(int rule) {
+    if (IsRule(rule)) {
+        RuleText->Label1->setText(RuleTextLines(rule).join('\n'));
     }
     RuleText->ShowModal();
+}
+
+void Tregles::keyPressEvent(QKeyEvent* event) {
+    const int rules = int(RulePictures.size());
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        RulePictureClick(IsRule(chosen_) ? (chosen_ + rules - 1) % rules : 0);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        RulePictureClick(IsRule(chosen_) ? (chosen_ + 1) % rules : 0);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat()) {
+            done(1);
+        }
+        break;
+    case Qt::Key_F1:
+        KovaImage2Click();
+        break;
+    default:
+        FullScreenDialog::keyPressEvent(event);
+    }
 }
 
 void Tregles::KovaImage3Click() {

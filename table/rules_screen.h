@@ -9,7 +9,8 @@ class TKovaImage;
 class TRuleText;
 
 // The rules screen: four rule pictures, the one in force highlighted, and four picture buttons
-// (play, rule text, quit, statistics). Choosing a picture makes it the chosen rule at once.
+// (play, rule text, quit, statistics). Choosing a picture makes it the chosen rule at once. The
+// keyboard chooses and confirms too.
 class Tregles : public FullScreenDialog {
     Q_OBJECT
 public:
@@ -23,6 +24,9 @@ public:
     int ShowModal(int rule);
     // The rule chosen in the last showing (rule on entry until a picture is clicked).
     int Chosen() const { return chosen_; }
+    // Shows the text of rule (0..3) modally over whatever is shown; another value shows the
+    // text shown last.
+    void ShowRuleText(int rule);
 
     int SavedRule = 0;
 
@@ -39,6 +43,13 @@ public:
 signals:
     // The statistics button or Ctrl+S: the owner of the statistics shows them over the screen.
     void StatisticsWanted();
+
+protected:
+    // Left and Up choose the rule before the chosen one, Right and Down the one after it, as a
+    // click on its picture does; Enter plays ("Jouer" holds the focus, and a button reached by
+    // Tab takes Enter itself), F1
+    // shows the chosen rule's text, Escape leaves keeping the choice.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void RulePictureClick(int chosen);

@@ -16,6 +16,39 @@ MouseButton ToGameButton(Qt::MouseButton button) {
     }
 }
 
+// What a screen reader says of a tile: its values as they read on the table (left to right, or
+// top to bottom for an upright tile) and where it lies.
+QString AccessibleName(const TDomino& tile) {
+    QString where;
+    switch (tile.Location) {
+    case PlayerHand:
+        where = QStringLiteral("dans votre main");
+        break;
+    case ComputerHand:
+        where = QStringLiteral("main de Dovid");
+        break;
+    case Chain:
+        where = QStringLiteral("sur la table");
+        break;
+    case Stock:
+        where = QStringLiteral("pioche");
+        break;
+    }
+    if (!tile.FaceUp)
+        return QStringLiteral("Domino face cachée, ") + where;
+    const int first = tile.Horizontal ? tile.ValueA : tile.ValueB;
+    const int second = tile.Horizontal ? tile.ValueB : tile.ValueA;
+    return QStringLiteral("Domino %1-%2, %3").arg(first).arg(second).arg(where);
+}
+
+QString AccessibleDescription(const TDomino& tile) {
+    if (tile.Location == PlayerHand)
+        return QStringLiteral("Entrée pour le poser ; [ ou ] pour choisir le bout de la chaîne");
+    if (tile.Location == Stock && tile.Image.HandCursor)
+        return QStringLiteral("Entrée pour le piocher");
+    return QString();
+}
+
 } // namespace
 
 TileView::TileView(Game& game, QWidget* panel) : QObject(panel), game_(game) {
@@ -65,6 +98,18 @@ void TileView::Move(int k) {
     const TileImage& rect = game_.Tiles[k - 1].Image;
     images_[k - 1]->setGeometry(rect.Left, rect.Top, rect.Width, rect.Height);
     shadows_->Refresh(k);
+    Name(k);
+}
+
+void TileView::Name(int k) {
+    const TDomino& tile = game_.Tiles[k - 1];
+    TKovaImage* image = images_[k - 1];
+    const QString name = AccessibleName(tile);
+    if (image->accessibleName() != name)
+        image->setAccessibleName(name);
+    const QString description = AccessibleDescription(tile);
+    if (image->accessibleDescription() != description)
+        image->setAccessibleDescription(description);
 }
 
 void TileView::Raise(int k) {
@@ -92,6 +137,12 @@ void TileView::UpdateCursor(int k) {
     } else {
         image->unsetCursor();
     }
+    Name(k);
+}
+
+void TileView::NameAll() {
+    for (int k = 1; k <= 28; ++k)
+        Name(k);
 }
 
 void TileView::RepaintAll() {

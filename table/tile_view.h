@@ -14,7 +14,8 @@ class TileShadows;
 // The 28 tile pictures on the table panel, mirroring the game's tiles: rectangle, stacking
 // order, cursor and face follow Game::Tiles[k-1] whenever the game tells that tile k changed.
 // Presses, moves and releases on a tile picture go to the game's tile handlers in the picture's
-// own coordinates. Beneath the tiles lie their shadows (TileShadows).
+// own coordinates. Beneath the tiles lie their shadows (TileShadows). Each tile picture tells a
+// screen reader the tile's values and where it lies.
 class TileView : public QObject {
     Q_OBJECT
 public:
@@ -32,8 +33,13 @@ public:
     void Repaint(int k);
     void UpdateCursor(int k);
     void RepaintAll();
+    // Names every tile picture again for a screen reader, from where each tile lies now.
+    void NameAll();
 
 private:
+    // Names tile k's picture for a screen reader after it changed.
+    void Name(int k);
+
     struct Painted {
         TileFaces Faces;
         int ValueA = -1;

@@ -1,11 +1,37 @@
 #include "kova_image.h"
 
+#include "focus_ring.h"
+#include "keyboard_use.h"
+
+#include <QAccessibleWidget>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
+namespace {
+
+// A screen reader meets a picture that acts as a button (a table button, a tile, a rule
+// picture, OK) as a button, and a mere picture (a background) as a graphic.
+QAccessibleInterface* KovaImageAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("TKovaImage") || !object->isWidgetType())
+        return nullptr;
+    auto* image = static_cast<TKovaImage*>(object);
+    const bool pointing =
+        image->testAttribute(Qt::WA_SetCursor) && image->cursor().shape() == Qt::PointingHandCursor;
+    const bool acts = image->focusPolicy() != Qt::NoFocus || image->Tag != 0 || pointing;
+    return new QAccessibleWidget(image, acts ? QAccessible::Button : QAccessible::Graphic);
+}
+
+} // namespace
+
 TKovaImage::TKovaImage(QWidget* parent) : QWidget(parent) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(KovaImageAccessible);
+        return true;
+    }();
+    (void)accessibleInstalled;
     // OnMouseMove reports the pointer also while no button is held.
     setMouseTracking(true);
 }
@@ -30,12 +56,44 @@ void TKovaImage::SetAutoSize(bool on) {
     }
 }
 
+void TKovaImage::SetKeyboardButton(bool on) {
+    keyboardButton_ = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void TKovaImage::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) {
+    const bool ringed = keyboardButton_ && hasFocus() && KeyboardUse::Active();
+    if (picture_.isNull() && !ringed) {
         return;
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    if (!picture_.isNull())
+        painter.drawPixmap(0, 0, picture_);
+    if (ringed)
+        FocusRing::Paint(painter, rect());
+}
+
+void TKovaImage::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool press = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (!keyboardButton_ || !press) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // As a click, once per press: the handler may run a whole match in nested event loops.
+    event->accept();
+    if (!event->isAutoRepeat())
+        emit OnClick(this);
+}
+
+void TKovaImage::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TKovaImage::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 // Qt can repeat a notification (a widget shown or a popup closed under the pointer); the inside_

@@ -17,6 +17,9 @@ public:
     const QPixmap& Picture() const { return picture_; }
     bool HasPicture() const { return !picture_.isNull(); }
     void SetAutoSize(bool on);
+    // A button of the keyboard too: reached by Tab, clicked by Enter or Space, and ringed while
+    // it has the focus and the keyboard is in use.
+    void SetKeyboardButton(bool on);
 
     int Tag = 0;
 
@@ -39,10 +42,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QPixmap picture_;
     bool autoSize_ = true;
+    bool keyboardButton_ = false;
     bool leftPressedInside_ = false;
     bool inside_ = false;
 };

@@ -118,7 +118,8 @@ QString XSession::Run(const QString& tool, const QStringList& arguments) const {
 }
 
 QImage XSession::Screenshot() const {
-    const QString file = home_.path() + "/shot.png";
+    // An uncompressed picture: writing it takes a twentieth of the time a PNG takes.
+    const QString file = home_.path() + "/shot.bmp";
     QFile::remove(file);
     Run("import", {"-window", "root", file});
     return QImage(file).convertToFormat(QImage::Format_RGB32);
@@ -127,6 +128,10 @@ QImage XSession::Screenshot() const {
 void XSession::MoveTo(QPoint screenPoint) const {
     Run("xdotool",
         {"mousemove", QString::number(screenPoint.x()), QString::number(screenPoint.y())});
+}
+
+void XSession::Keys(const QStringList& keys) const {
+    Run("xdotool", QStringList{"key", "--delay", "60"} + keys);
 }
 
 void XSession::Click(QPoint screenPoint) const {

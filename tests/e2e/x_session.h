@@ -34,6 +34,9 @@ public:
     bool ClickUntilItChanges(QPoint screenPoint, int attempts, int timeoutMs) const;
     // Sends one key, by its X name ("Escape"), to the window that has the focus.
     void Key(const QString& name) const;
+    // Presses and releases keys given as xdotool names or chords ("Return", "ctrl+q"), in turn,
+    // to the window that holds the keyboard.
+    void Keys(const QStringList& keys) const;
     // Ids of the visible windows whose title matches pattern.
     QStringList VisibleWindows(const QString& pattern) const;
     // The sizes of the icon a window offers to window lists (its _NET_WM_ICON), as "16x16".

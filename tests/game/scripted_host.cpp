@@ -48,6 +48,18 @@ const char* Name(MouseButton button) {
     return "?";
 }
 
+std::string EndName(ChainEnd end) {
+    switch (end) {
+    case ChainEnd::Left:
+        return " left";
+    case ChainEnd::Right:
+        return " right";
+    case ChainEnd::AsPlaced:
+        break;
+    }
+    return "";
+}
+
 PlayerAction Make(PlayerAction::Kind what, int k, MouseButton button, int x, int y) {
     PlayerAction action;
     action.What = what;
@@ -81,6 +93,12 @@ PlayerAction ReleaseTile(int k, MouseButton button, int x, int y) {
 PlayerAction DropTileAt(int k, int left, int top) {
     return Make(PlayerAction::Kind::DropAt, k, MouseButton::Left, left, top);
 }
+PlayerAction KeyOnTile(int k, ChainEnd end) {
+    PlayerAction action = Make(PlayerAction::Kind::Key, k, MouseButton::Left, 0, 0);
+    action.End = end;
+    return action;
+}
+
 PlayerAction PassTurn() {
     return Make(PlayerAction::Kind::Pass, 0, MouseButton::Left, 0, 0);
 }
@@ -105,6 +123,8 @@ std::string Describe(const PlayerAction& a) {
         return "release " + tile + " " + Name(a.Button) + at;
     case PlayerAction::Kind::DropAt:
         return "drop " + tile + at;
+    case PlayerAction::Kind::Key:
+        return "key " + tile + EndName(a.End);
     case PlayerAction::Kind::Pass:
         return "pass";
     case PlayerAction::Kind::Abandon:
@@ -211,6 +231,9 @@ void ScriptedHost::Perform(const PlayerAction& a) {
         LeftHeld = false;
         game.KovaImage1Click(a.Tile);
         game.KovaImage1MouseUp(a.Tile, MouseButton::Left, cx, cy);
+        break;
+    case PlayerAction::Kind::Key:
+        game.KeyboardPress(a.Tile, a.End);
         break;
     case PlayerAction::Kind::Pass:
         game.Button2Click();

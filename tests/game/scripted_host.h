@@ -23,12 +23,13 @@ enum class Moment {
 };
 
 struct PlayerAction {
-    enum class Kind { Click, Press, Move, Release, DropAt, Pass, Abandon, Idle };
+    enum class Kind { Click, Press, Move, Release, DropAt, Key, Pass, Abandon, Idle };
     Kind What = Kind::Pass;
     int Tile = 0;
     MouseButton Button = MouseButton::Left;
     int X = 0, Y = 0; // in the tile image's own coordinates; for DropAt the table position
                       // where the image's top-left corner is let go
+    ChainEnd End = ChainEnd::AsPlaced; // for Key
     Moment At = Moment::Wait;
 
     // The same action, performed at another moment.
@@ -45,6 +46,8 @@ PlayerAction ReleaseTile(int k, MouseButton button, int x, int y);
 // Press with the left button in the middle of the image, drag until the image's top-left
 // corner is at (left, top) of the table, release.
 PlayerAction DropTileAt(int k, int left, int top);
+// Enter (or the key naming end) on tile k, as the table's keyboard play sends it.
+PlayerAction KeyOnTile(int k, ChainEnd end = ChainEnd::AsPlaced);
 PlayerAction PassTurn();
 PlayerAction AbandonMatch();
 // Lets one moment pass without acting (to act at a later moment of the same kind).

@@ -284,6 +284,69 @@ TEST_F(Turns, ADroppedTileIsLaidAtTheNearerEndAndARefusedOneGoesBackToItsOwnSlot
     EXPECT_THAT(t.Host.Sounds(), ElementsAre("bad", "clicdom", "abandon"));
 }
 
+// --- keys play as clicks do ------------------------------------------------------------------
+
+// A key on a tile that fits both ends lays it at the end it names; Enter lays it where a click
+// would. The chain is 5-0 with 0-3 to its right (ends 5 and 3), or the double 5-5 alone.
+TEST_F(Turns, AKeyLaysATileThatFitsBothEndsAtTheEndItNames) {
+    struct Case {
+        const char* name;
+        bool doubleAlone;
+        ChainEnd end;
+        bool atLeft;
+    };
+    const Case cases[] = {
+        {"Enter, two ends", false, ChainEnd::AsPlaced, false},
+        {"left, two ends", false, ChainEnd::Left, true},
+        {"right, two ends", false, ChainEnd::Right, false},
+        {"Enter, a double alone", true, ChainEnd::AsPlaced, true},
+        {"left, a double alone", true, ChainEnd::Left, true},
+        {"right, a double alone", true, ChainEnd::Right, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestTable table;
+        const int tile = c.doubleAlone ? TileOf(5, 1) : TileOf(5, 3);
+        SetHands(table.Table, {TileOf(6, 6), TileOf(3, 0)}, {TileOf(2, 1), tile});
+        if (c.doubleAlone) {
+            OpenChain(table.Table, TileOf(5, 5));
+        } else {
+            OpenChain(table.Table, TileOf(5, 0));
+            LayOnChain(table.Table, TileOf(3, 0), ComputerHand);
+        }
+        table.Host.Log.clear();
+        table.Host.Then({KeyOnTile(tile, c.end), AbandonMatch().During(Moment::Say)});
+        TDomino* laidAt = nullptr;
+        table.Host.OnMoment = [&](Moment moment) {
+            if (moment == Moment::Say && !laidAt) {
+                laidAt = c.atLeft ? table.Table.LeftEnd : table.Table.RightEnd;
+            }
+        };
+        table.Table.TurnLoop();
+        EXPECT_EQ(laidAt, &table.Table.Tile(tile));
+        EXPECT_THAT(table.Host.Sounds(), ElementsAre("clicdom", "abandon"));
+    }
+}
+
+// Enter on a tile is judged as a click: a misfit is refused with "bad" and stays in its slot, a
+// drawable stock tile is drawn; a key while the computer plays or while a tile is held by the
+// mouse is no action.
+TEST_F(Turns, AKeyIsJudgedAsAClickAndOnlyInThePlayersWait) {
+    const int misfit = TileOf(2, 1), stock = TileOf(4, 0);
+    Deal({TileOf(6, 6)}, {misfit, TileOf(2, 2)}, TileOf(5, 5));
+    t.Table.Tile(stock).Location = Stock;
+    t.Host.Then({KeyOnTile(misfit), PressTile(TileOf(2, 2), MouseButton::Left, 4, 4),
+                 KeyOnTile(misfit, ChainEnd::Left),
+                 ReleaseTile(TileOf(2, 2), MouseButton::Left, 4, 4), KeyOnTile(stock),
+                 KeyOnTile(misfit).During(Moment::Say), AbandonMatch().During(Moment::Say)});
+    At(Moment::Say, 1, [&] {
+        EXPECT_EQ(Where(misfit), Slot(1));
+        EXPECT_EQ(t.Table.Tile(stock).Location, PlayerHand);
+    });
+    t.Table.TurnLoop();
+    EXPECT_THAT(t.Host.Sounds(), ElementsAre("bad", "bad", "piochej", "abandon"));
+}
+
 TEST_F(Turns, EventsNamingNoTileAreIgnored) {
     Deal({TileOf(6, 6)}, {TileOf(5, 1)}, TileOf(5, 5));
     t.Host.Then({ClickTile(0), PressTile(29, MouseButton::Left, 1, 1), MoveTile(29, 5, 5),

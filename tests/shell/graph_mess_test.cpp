@@ -1,6 +1,6 @@
-// The message dialog as the player meets it: at its place with its text, deaf to keys and to
-// clicks beside its OK picture, closed by that picture alone, whose hover picture is read from
-// disk at every entry.
+// The message dialog as the player meets it: at its place with its text, deaf to clicks beside
+// its OK picture and to other keys, closed by that picture or by Enter, Space and Escape, which
+// act as a click on it; the OK's hover picture is read from disk at every entry.
 #include "fixture_tree.h"
 #include "graph_mess.h"
 #include "kova_image.h"
@@ -65,11 +65,13 @@ TEST_F(MessageDialog, ShowsItsTextAtTheGivenPlaceEachTime) {
     }
 }
 
-TEST_F(MessageDialog, OnlyTheOkPictureClosesIt) {
+TEST_F(MessageDialog, OnlyTheOkPictureAndItsKeysCloseIt) {
     EXPECT_TRUE(ShowWhile("Perdu !", QPoint(0, 0), [&](QWindow* window) {
-        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        EXPECT_EQ(dialog.focusWidget(), dialog.KovaImage1) << "OK holds the keyboard";
+        for (Qt::Key key : {Qt::Key_A, Qt::Key_Tab, Qt::Key_Left, Qt::Key_F1, Qt::Key_P}) {
             QTest::keyClick(window, key);
         }
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
         QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(20, 20));
         QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(270, 160));
         dialog.close();
@@ -78,6 +80,24 @@ TEST_F(MessageDialog, OnlyTheOkPictureClosesIt) {
         QTest::mouseClick(window, Qt::LeftButton, {}, OkCentre());
         EXPECT_FALSE(dialog.isVisible());
     }));
+}
+
+// Each key closes the dialog exactly as the click on OK: accepted, with OK back at rest, even
+// while the pointer lies on it and shows its hover picture.
+TEST_F(MessageDialog, EnterSpaceAndEscapeCloseItAsTheOkPictureDoes) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+        SCOPED_TRACE(QTest::toString(QKeySequence(key)));
+        EXPECT_TRUE(ShowWhile("Match nul.", QPoint(0, 0), [&](QWindow* window) {
+            MoveTo(window, QPoint(5, 5));
+            MoveTo(window, OkCentre());
+            ASSERT_TRUE(dialog.KovaImage1->HasPicture());
+            QTest::keyClick(window, key);
+            EXPECT_FALSE(dialog.isVisible());
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            EXPECT_FALSE(dialog.KovaImage1->HasPicture());
+            MoveTo(window, QPoint(5, 5));
+        }));
+    }
 }
 
 TEST_F(MessageDialog, TheOkPictureIsReadAgainAtEveryEntryAndEmptyOutside) {

@@ -171,6 +171,72 @@ TEST_F(RulesScreenTest, RuleTextButtonShowsTheTextOfTheRuleInForceAboveTheScreen
     EXPECT_EQ(screen.Chosen(), 1);
 }
 
+// The keys of the screen, shown with rule 1 in force: the arrows choose as a click on a rule
+// picture does, Enter plays, Escape leaves keeping the choice; "Jouer" holds the focus, and a
+// button reached by Tab takes Enter and Space itself.
+TEST_F(RulesScreenTest, KeysChooseTheRulePlayLeaveOrPressTheButtonReachedByTab) {
+    struct Case {
+        const char* name;
+        std::vector<QKeyCombination> keys;
+        int result;
+        int chosen;
+        std::string highlighted;
+    };
+    const Case cases[] = {
+        {"Right, Enter", {Qt::Key_Right, Qt::Key_Return}, 1, 2, "0010"},
+        {"Down, Down, Enter", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Enter}, 1, 3, "0001"},
+        {"Left twice wraps", {Qt::Key_Left, Qt::Key_Left, Qt::Key_Return}, 1, 3, "0001"},
+        {"Right from the last wraps",
+         {Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Return},
+         1,
+         0,
+         "1000"},
+        {"Escape keeps the choice", {Qt::Key_Right, Qt::Key_Escape}, 0, 2, "0010"},
+        {"Jouer holds the focus", {Qt::Key_Left, Qt::Key_Space}, 1, 0, "1000"},
+        {"Tab to Quitter", {Qt::Key_Right, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, 2, 1, "0010"},
+        {"other keys do nothing",
+         {Qt::Key_A, Qt::Key_P, Qt::Key_Home, Qt::Key_Return},
+         1,
+         1,
+         "0100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tregles screen(exeDir);
+        std::string highlighted;
+        WhenShown(&screen, [&] {
+            for (QKeyCombination key : c.keys) {
+                highlighted = Highlighted(screen);
+                QTest::keyClick(screen.windowHandle(), key.key(), key.keyboardModifiers());
+            }
+        });
+        EXPECT_EQ(screen.ShowModal(1), c.result);
+        EXPECT_EQ(screen.Chosen(), c.chosen);
+        EXPECT_EQ(highlighted, c.highlighted) << "before the last key";
+    }
+}
+
+// F1 shows the chosen rule's text over the screen; Enter or Escape closes it, and the screen
+// takes the keys again.
+TEST_F(RulesScreenTest, F1ShowsTheChosenRulesTextThatEnterOrEscapeCloses) {
+    for (Qt::Key close : {Qt::Key_Return, Qt::Key_Escape}) {
+        Tregles screen(exeDir);
+        QString shownText;
+        WhenShown(&screen, [&] {
+            WhenShown(screen.RuleText, [&] {
+                shownText = screen.RuleText->Label1->text();
+                QTest::keyClick(screen.RuleText->windowHandle(), close);
+            });
+            QTest::keyClick(screen.windowHandle(), Qt::Key_Right);
+            QTest::keyClick(screen.windowHandle(), Qt::Key_F1);
+            EXPECT_FALSE(screen.RuleText->isVisible());
+            QTest::keyClick(screen.windowHandle(), Qt::Key_Return);
+        });
+        EXPECT_EQ(screen.ShowModal(2), 1);
+        EXPECT_EQ(shownText.split('\n'), RuleTextLines(3));
+    }
+}
+
 TEST_F(RulesScreenTest, PictureButtonsShowTheirHoverPictureOnlyWhileThePointerIsOverThem) {
     Tregles screen(exeDir);
     int rule = 0;
