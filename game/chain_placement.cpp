@@ -28,7 +28,7 @@ void Game::PlaceOnChain(TDomino& tile, ChainEnd end) {
     const bool dropped = Dropped(tile);
     // The end asked for: the computer's decision names it, and only the player's tile of this
     // turn carries the end its key named.
-    const ChainEnd asked = end != ChainEnd::AsPlaced ? end
+    const ChainEnd asked = end != ChainEnd::AsPlaced     ? end
                            : tile.Location == PlayerHand ? chosenEnd_
                                                          : ChainEnd::AsPlaced;
 

@@ -124,8 +124,9 @@ void TGraphMess::keyPressEvent(QKeyEvent* event) {
     event->accept();
     const bool ok = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
                     key == Qt::Key_Escape;
-    if (ok && !event->isAutoRepeat() && isVisible())
+    if (ok && !event->isAutoRepeat() && isVisible()) {
         KovaImage1Click();
+    }
 }
 
 void TGraphMess::closeEvent(QCloseEvent* event) {

@@ -481,8 +481,9 @@ void TForm1::NameScores() {
                                                   {Label6, QStringLiteral("Joueur")}};
     for (const auto& [label, who] : scores) {
         QString name = QStringLiteral("Score de ") + who;
-        if (!label->text().isEmpty())
+        if (!label->text().isEmpty()) {
             name += QStringLiteral(" : ") + label->text();
+        }
         label->setAccessibleName(name);
     }
 }

@@ -9,8 +9,8 @@
 #include "table_layout.h"
 
 #include <QApplication>
-#include <QKeySequence>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QShortcut>
 

@@ -34,18 +34,21 @@ QString AccessibleName(const TDomino& tile) {
         where = QStringLiteral("pioche");
         break;
     }
-    if (!tile.FaceUp)
+    if (!tile.FaceUp) {
         return QStringLiteral("Domino face cachée, ") + where;
+    }
     const int first = tile.Horizontal ? tile.ValueA : tile.ValueB;
     const int second = tile.Horizontal ? tile.ValueB : tile.ValueA;
     return QStringLiteral("Domino %1-%2, %3").arg(first).arg(second).arg(where);
 }
 
 QString AccessibleDescription(const TDomino& tile) {
-    if (tile.Location == PlayerHand)
+    if (tile.Location == PlayerHand) {
         return QStringLiteral("Entrée pour le poser ; [ ou ] pour choisir le bout de la chaîne");
-    if (tile.Location == Stock && tile.Image.HandCursor)
+    }
+    if (tile.Location == Stock && tile.Image.HandCursor) {
         return QStringLiteral("Entrée pour le piocher");
+    }
     return QString();
 }
 
@@ -105,11 +108,13 @@ void TileView::Name(int k) {
     const TDomino& tile = game_.Tiles[k - 1];
     TKovaImage* image = images_[k - 1];
     const QString name = AccessibleName(tile);
-    if (image->accessibleName() != name)
+    if (image->accessibleName() != name) {
         image->setAccessibleName(name);
+    }
     const QString description = AccessibleDescription(tile);
-    if (image->accessibleDescription() != description)
+    if (image->accessibleDescription() != description) {
         image->setAccessibleDescription(description);
+    }
 }
 
 void TileView::Raise(int k) {
@@ -141,8 +146,9 @@ void TileView::UpdateCursor(int k) {
 }
 
 void TileView::NameAll() {
-    for (int k = 1; k <= 28; ++k)
+    for (int k = 1; k <= 28; ++k) {
         Name(k);
+    }
 }
 
 void TileView::RepaintAll() {

@@ -14,12 +14,14 @@ KeyboardUse::KeyboardUse() : QObject(QCoreApplication::instance()) {
 }
 
 void KeyboardUse::Set(bool active) {
-    if (active_ == active)
+    if (active_ == active) {
         return;
+    }
     active_ = active;
     // The focused control paints or drops its ring at once.
-    if (QWidget* focused = QApplication::focusWidget())
+    if (QWidget* focused = QApplication::focusWidget()) {
         focused->update();
+    }
     emit Changed(active_);
 }
 
@@ -27,9 +29,10 @@ bool KeyboardUse::eventFilter(QObject* watched, QEvent* event) {
     // Every event of the program passes here: only the kinds that matter are looked at. A key
     // that a shortcut takes comes only as a shortcut override.
     const QEvent::Type type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && watched->isWidgetType())
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && watched->isWidgetType()) {
         Set(true);
-    else if (type == QEvent::MouseButtonPress && watched->isWidgetType())
+    } else if (type == QEvent::MouseButtonPress && watched->isWidgetType()) {
         Set(false);
+    }
     return false;
 }

@@ -15,8 +15,9 @@ namespace {
 // A screen reader meets a picture that acts as a button (a table button, a tile, a rule
 // picture, OK) as a button, and a mere picture (a background) as a graphic.
 QAccessibleInterface* KovaImageAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String("TKovaImage") || !object->isWidgetType())
+    if (className != QLatin1String("TKovaImage") || !object->isWidgetType()) {
         return nullptr;
+    }
     auto* image = static_cast<TKovaImage*>(object);
     const bool pointing =
         image->testAttribute(Qt::WA_SetCursor) && image->cursor().shape() == Qt::PointingHandCursor;
@@ -67,10 +68,12 @@ void TKovaImage::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(this);
-    if (!picture_.isNull())
+    if (!picture_.isNull()) {
         painter.drawPixmap(0, 0, picture_);
-    if (ringed)
+    }
+    if (ringed) {
         FocusRing::Paint(painter, rect());
+    }
 }
 
 void TKovaImage::keyPressEvent(QKeyEvent* event) {
@@ -82,8 +85,9 @@ void TKovaImage::keyPressEvent(QKeyEvent* event) {
     }
     // As a click, once per press: the handler may run a whole match in nested event loops.
     event->accept();
-    if (!event->isAutoRepeat())
+    if (!event->isAutoRepeat()) {
         emit OnClick(this);
+    }
 }
 
 void TKovaImage::focusInEvent(QFocusEvent* event) {

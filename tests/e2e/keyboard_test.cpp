@@ -38,8 +38,9 @@ std::optional<QPoint> RingOn(const QImage& shot, QPoint panel) {
             const QPoint at = panel + QPoint(x, y);
             run = shot.valid(at) && (shot.pixel(at) & 0xffffff) == (RingBand & 0xffffff) ? run + 1
                                                                                          : 0;
-            if (run == RingRun)
+            if (run == RingRun) {
                 return QPoint(x - RingRun + 1, y);
+            }
         }
     }
     return std::nullopt;
@@ -48,8 +49,9 @@ std::optional<QPoint> RingOn(const QImage& shot, QPoint panel) {
 } // namespace
 
 TEST(RealProgramByKeyboard, PlaysAWholeRoundWithKeysAloneAndKeepsTheRuleChosen) {
-    if (const QString missing = XSession::MissingTools(); !missing.isEmpty())
+    if (const QString missing = XSession::MissingTools(); !missing.isEmpty()) {
         GTEST_SKIP() << "missing " << missing.toStdString();
+    }
     XSession session;
     ASSERT_TRUE(session.StartServer(Screen));
     ASSERT_TRUE(session.StartProgram(QStringLiteral(MARVOLE_EXECUTABLE)));
@@ -99,8 +101,9 @@ TEST(RealProgramByKeyboard, PlaysAWholeRoundWithKeysAloneAndKeepsTheRuleChosen) 
         if (at->y() >= StockFromY) {
             // The ring on the stock at once: the next round's draw for the start.
             nextRound = messages > 0;
-            if (!nextRound)
+            if (!nextRound) {
                 QThread::msleep(JudgedMs);
+            }
             continue;
         }
         // The player's turn: once a tile is laid, draw once and pass once; otherwise lay the
@@ -108,14 +111,16 @@ TEST(RealProgramByKeyboard, PlaysAWholeRoundWithKeysAloneAndKeepsTheRuleChosen) 
         const auto tryDraw = [&] {
             session.Keys({"Down"});
             const std::optional<QPoint> onStock = ring();
-            if (!onStock || onStock->y() < StockFromY)
+            if (!onStock || onStock->y() < StockFromY) {
                 return false;
+            }
             session.Keys({"space"});
             ++drawn;
             return true;
         };
-        if (laid > 0 && drawn == 0 && tryDraw())
+        if (laid > 0 && drawn == 0 && tryDraw()) {
             continue;
+        }
         if (laid > 0 && drawn > 0 && passes == 0) {
             session.Keys({"p"});
             ++passes;

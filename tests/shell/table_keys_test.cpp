@@ -32,8 +32,9 @@ protected:
         store.clear();
         store.sync();
         TSleeper::ResumeWaits();
-        for (int rule = 0; rule < 4; ++rule)
+        for (int rule = 0; rule < 4; ++rule) {
             tree.WriteSkin(rule);
+        }
         tree.WriteSounds(SoundEffects::Names());
         tree.WriteTileSet("Model 03", Qt::red);
     }
@@ -43,8 +44,9 @@ protected:
         form = std::make_unique<TForm1>(tree.ExeDir(), device);
         ends = std::make_unique<QSignalSpy>(form.get(), &TForm1::ProgramEnds);
         WhenModal([this](QWidget* modal) {
-            if (modal == form->RulesScreen)
+            if (modal == form->RulesScreen) {
                 form->RulesScreen->done(1);
+            }
         });
         form->show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !form->RulesScreen->isVisible(); }));
@@ -58,8 +60,9 @@ protected:
                      int opening) {
         Game& game = form->CurrentGame();
         SetHands(game, computer, player);
-        if (opening)
+        if (opening) {
             OpenChain(game, opening);
+        }
         game.UpdateStockCursor();
         TableSetup::PlayersTurn(game, true);
         emit form->PlayerWaits(true);
@@ -122,8 +125,9 @@ TEST_F(KeyedTable, TheArrowsHomeAndEndMoveTheRingOverTheHandAndTheDrawableStock)
         Open();
         PlayersTurn({TileOf(6, 6)}, hand, TileOf(5, 5));
         KeyboardUse::Instance().Set(false);
-        for (QKeyCombination key : c.keys)
+        for (QKeyCombination key : c.keys) {
             Key(key);
+        }
         const int k = Ring(*form).FocusedTile();
         ASSERT_TRUE(Game::IsTile(k));
         const TDomino& tile = form->CurrentGame().Tile(k);
@@ -227,8 +231,9 @@ TEST_F(KeyedTable, DesktopKeysActAsTheTablesButtonsAndTabGoesOverTheButtonsShown
     game.SetRule(2);
     QString text;
     WhenModal([&](QWidget* modal) {
-        if (modal == form->RulesScreen->RuleText)
+        if (modal == form->RulesScreen->RuleText) {
             text = form->RulesScreen->RuleText->Label1->text();
+        }
         static_cast<QDialog*>(modal)->reject();
     });
     Key(Qt::Key_F1);
@@ -294,8 +299,9 @@ TEST_F(KeyedTable, TilesButtonsAndLabelsHaveFrenchNames) {
           {form->RulesBtn, "Règles"},
           {form->QuitBtn, "Quitter"},
           {form->Label5, "Score de Dovid"},
-          {form->Label6, "Score de Joueur"}})
+          {form->Label6, "Score de Joueur"}}) {
         EXPECT_EQ(widget->accessibleName().toStdString(), expected);
+    }
     form->SetScoreText(ScoreLabel::Label6, "12");
     EXPECT_EQ(form->Label6->accessibleName().toStdString(), "Score de Joueur : 12");
 }
