@@ -603,12 +603,19 @@ TEST_F(Table, AMovingTileRepaintsOnlyWhatItAndItsShadowUncoverAndCover) {
 TEST_F(Table, OpenedOnARuleShowsItsTableWithoutTheRulesScreen) {
     auto form = MakeForm();
     form->OpenOnRule(3);
+    // A watch of the test's own: no modal window is expected, so none may outlive the test.
     bool rulesScreenShown = false;
-    WhenModal([&](QWidget*) {
-        rulesScreenShown = true;
-        form->RulesScreen->close();
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != nullptr) {
+            rulesScreenShown = true;
+            form->RulesScreen->close();
+        }
     });
+    watch.start(5);
     form->FormShow();
+    QTest::qWait(50);
+    watch.stop();
     EXPECT_FALSE(rulesScreenShown);
     EXPECT_EQ(form->CurrentGame().Rule(), 3);
     EXPECT_EQ(form->SkinDir(), tree.ExeDir() + "graphs/jeu/model3/");
