@@ -60,8 +60,12 @@ bool BitmapIsWhole(const QByteArray& head, qint64 fileLength) {
         if (head.size() < FileHeaderSize + InfoHeaderSize) {
             return false;
         }
-        width = std::abs(static_cast<std::int32_t>(Unsigned(head, WidthAt, 4)));
-        height = std::abs(static_cast<std::int32_t>(Unsigned(head, HeightAt, 4)));
+        // Signed in the file (a negative height runs top-down); taken whole in 64 bits, so that
+        // the most negative value has a magnitude too.
+        width =
+            std::abs(static_cast<qint64>(static_cast<std::int32_t>(Unsigned(head, WidthAt, 4))));
+        height =
+            std::abs(static_cast<qint64>(static_cast<std::int32_t>(Unsigned(head, HeightAt, 4))));
         bits = Unsigned(head, BitsAt, 2);
         compression = Unsigned(head, CompressionAt, 4);
         imageSize = Unsigned(head, ImageSizeAt, 4);
@@ -70,6 +74,11 @@ bool BitmapIsWhole(const QByteArray& head, qint64 fileLength) {
     if (compression == PlainRows || compression == BitFieldRows ||
         compression == AlphaBitFieldRows) {
         const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+        // More rows than the file could hold: damaged, without forming a product that could
+        // overflow.
+        if (rowBytes > 0 && height > fileLength / rowBytes) {
+            return false;
+        }
         pixelBytes = rowBytes * height;
     }
     return pixelOffset + pixelBytes <= fileLength;

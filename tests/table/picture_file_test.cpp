@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,14 @@ QImage Solid(QSize size, QImage::Format format) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(qRgb(10, 120, 30));
     return image.convertToFormat(format);
+}
+
+// The bitmap with the 32-bit little-endian value at offset replaced.
+QByteArray WithField(QByteArray bytes, int offset, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+    return bytes;
 }
 
 void Write(const QString& path, const QByteArray& bytes) {
@@ -57,6 +66,12 @@ TEST(PictureFile, IsTakenOnlyWhole) {
          PictureFileState::Damaged},
         {"8-bit bitmap cut in half",
          [&](const QString& p) { Write(p, bitmap8.left(bitmap8.size() / 2)); },
+         PictureFileState::Damaged},
+        // Sizes no file could hold, the most negative width among them: refused, with no
+        // arithmetic overflow on the way.
+        {"width -2^31", [&](const QString& p) { Write(p, WithField(bitmap24, 18, 0x80000000u)); },
+         PictureFileState::Damaged},
+        {"2^31 - 1 rows", [&](const QString& p) { Write(p, WithField(bitmap24, 22, 0x7FFFFFFFu)); },
          PictureFileState::Damaged},
         {"headers only", [&](const QString& p) { Write(p, bitmap24.left(54)); },
          PictureFileState::Damaged},
