@@ -1,8 +1,8 @@
 #include "table_keys.h"
 
-#include "graph_mess.h"
 #include "kova_image.h"
 #include "main_window.h"
+#include "message_dialog.h"
 #include "options_dialog.h"
 #include "rule_text_window.h"
 #include "rules_screen.h"

@@ -2,10 +2,10 @@
 // rules screen with its statistics button to PNG files, for looking at them:
 // round_end_shots EXE_DIR OUT_DIR (not a test; needs a display, e.g. xvfb-run -a).
 #include "fake_sound_output.h"
-#include "graph_mess.h"
 #include "kova_image.h"
 #include "main_window.h"
 #include "match_statistics.h"
+#include "message_dialog.h"
 #include "random_player.h"
 #include "rules_screen.h"
 #include "statistics_window.h"

@@ -1,7 +1,7 @@
 // The splash: centred on its screen, showing its picture centred when the file is there and
 // whole, its plain face otherwise; the rest of the start-up runs behind it, once it is painted.
 #include "fixture_tree.h"
-#include "logo.h"
+#include "splash_window.h"
 
 #include <QFile>
 #include <QGuiApplication>

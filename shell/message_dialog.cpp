@@ -1,4 +1,4 @@
-#include "graph_mess.h"
+#include "message_dialog.h"
 
 #include "kova_image.h"
 #include "layout.h"

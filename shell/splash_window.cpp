@@ -1,4 +1,4 @@
-#include "logo.h"
+#include "splash_window.h"
 
 #include "layout.h"
 #include "optional_picture.h"

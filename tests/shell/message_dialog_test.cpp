@@ -2,8 +2,8 @@
 // its OK picture and to other keys, closed by that picture or by Enter, Space and Escape, which
 // act as a click on it; the OK's hover picture is read from disk at every entry.
 #include "fixture_tree.h"
-#include "graph_mess.h"
 #include "kova_image.h"
+#include "message_dialog.h"
 
 #include <QLabel>
 #include <QTest>
