@@ -86,7 +86,7 @@ TEST_F(MessageDialog, OnlyTheOkPictureAndItsKeysCloseIt) {
 // while the pointer lies on it and shows its hover picture.
 TEST_F(MessageDialog, EnterSpaceAndEscapeCloseItAsTheOkPictureDoes) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
-        SCOPED_TRACE(QTest::toString(QKeySequence(key)));
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         EXPECT_TRUE(ShowWhile("Match nul.", QPoint(0, 0), [&](QWindow* window) {
             MoveTo(window, QPoint(5, 5));
             MoveTo(window, OkCentre());
