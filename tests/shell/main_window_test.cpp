@@ -13,6 +13,7 @@
 #include "statistics_file.h"
 #include "statistics_window.h"
 #include "tile_view.h"
+#include "when_modal.h"
 
 #include <QCursor>
 #include <QDir>
@@ -92,19 +93,6 @@ protected:
         auto form = std::make_unique<TForm1>(tree.ExeDir(), device);
         ends = std::make_unique<QSignalSpy>(form.get(), &TForm1::ProgramEnds);
         return form;
-    }
-
-    // Runs action once, as soon as a modal window is up.
-    static void WhenModal(const std::function<void(QWidget*)>& action) {
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll, action] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                poll->stop();
-                poll->deleteLater();
-                action(modal);
-            }
-        });
-        poll->start(5);
     }
 
     FixtureTree tree;

@@ -14,6 +14,7 @@
 #include "test_table.h"
 #include "tile_keys.h"
 #include "tile_view.h"
+#include "when_modal.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -70,19 +71,6 @@ protected:
 
     void Key(QKeyCombination key) {
         QTest::keyClick(form->windowHandle(), key.key(), key.keyboardModifiers());
-    }
-
-    // Runs action once, as soon as a modal window is up.
-    static void WhenModal(const std::function<void(QWidget*)>& action) {
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll, action] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                poll->stop();
-                poll->deleteLater();
-                action(modal);
-            }
-        });
-        poll->start(5);
     }
 
     FixtureTree tree;
